@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off)
 # Option structs are filled with designated initialisers that leave most members at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# On for every file alike, as the shared precompiled header requires.
+add_compile_options(-pthread)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 
 if(PELKO_WERROR)

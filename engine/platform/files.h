@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Nothing if the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.
+// Makes missing folders. Throws std::system_error and leaves the old file if it cannot.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// The shipped data/ folder, found beside or above the program. Throws if there is none.
+const std::filesystem::path& AssetFolder();
+
+// Where a program of that name keeps a user's files: below $XDG_DATA_HOME or ~/.local/share.
+// Empty if the user has no home.
+std::filesystem::path UserDataFolder(std::string_view programName);
+
+}  // namespace engine

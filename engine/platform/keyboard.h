@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// Keys are named by the character on them, letters in lower case.
+namespace Keyboard {
+
+inline constexpr char kEscape = '\x1b';
+
+bool WentDown(char key);
+
+// For the window and for tests. It takes effect in the next frame.
+void Press(char key);
+
+}  // namespace Keyboard
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/platform/preferences.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr double kSecondsBetweenRetries = 5;
+
+std::optional<Json> ReadStore(const fs::path& file) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return std::nullopt;
+    // The store is flat. Dropping whatever is nested also keeps a hostile depth from ever being walked.
+    const auto keepFlat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
+    Json values = Json::parse(*text, keepFlat, false);
+    return values.is_object() ? std::optional(std::move(values)) : std::nullopt;
+}
+
+class Store : public Trackable {
+public:
+    Store() {
+        if (Application::DataFolder().empty()) return;
+        file = Application::DataFolder() / "prefs.json";
+        Load();
+        Application::OnPhase(FramePhase::Save).Add(*this, &Store::SaveIfDue);
+    }
+
+    ~Store() override {
+        if (isChanged && !file.empty()) Save();
+    }
+
+    const Json* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &*found;
+    }
+
+    void Set(std::string_view key, Json value) {
+        const Json* present = Find(key);
+        if (present && present->is_number_float() == value.is_number_float() && *present == value) return;
+        values[std::string(key)] = std::move(value);
+        isChanged = true;
+    }
+
+    void Erase(std::string_view key) { isChanged |= values.erase(std::string(key)) > 0; }
+
+    void Clear() {
+        values.clear();
+        isChanged = true;
+    }
+
+    std::string Text(int indent) const {
+        return values.dump(indent, ' ', false, Json::error_handler_t::replace);
+    }
+
+private:
+    fs::path BackupFile() const { return file.string() + ".bak"; }
+
+    void Load() {
+        std::error_code error;
+        if (!fs::exists(file, error)) return;
+        if (auto stored = ReadStore(file)) {
+            values = std::move(*stored);
+            return;
+        }
+        const std::optional<Json> backup = ReadStore(BackupFile());
+        values = backup.value_or(Json::object());
+        isChanged = true;
+        const char* remedy = backup ? "using the last good copy" : "starting afresh";
+
+        const fs::path aside = UnusedName(file.string() + ".damaged");
+        fs::rename(file, aside, error);
+        if (error) {
+            Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", file.string(), remedy);
+            file.clear();
+        } else {
+            Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(),
+                        remedy);
+        }
+    }
+
+    static fs::path UnusedName(const std::string& stem) {
+        std::error_code ignored;
+        fs::path name = stem;
+        for (int number = 2; fs::exists(name, ignored); ++number) name = fmt::format("{}-{}", stem, number);
+        return name;
+    }
+
+    void SaveIfDue() {
+        const bool mayTry = !lastFailure || Time::Now(Clock::Real) >= *lastFailure + kSecondsBetweenRetries;
+        if (isChanged && !file.empty() && mayTry) Save();
+    }
+
+    void Save() {
+        try {
+            const std::string text = Text(2) + '\n';
+            WriteFileAtomically(file, text);
+            WriteFileAtomically(BackupFile(), text);
+            isChanged = false;
+            lastFailure.reset();
+        } catch (const std::system_error& error) {
+            if (!lastFailure) {
+                Log::Notice("Progress cannot be saved in {} ({}): make room there, or make it writable.",
+                            file.parent_path().string(), error.code().message());
+            }
+            lastFailure = Time::Now(Clock::Real);
+        }
+    }
+
+    fs::path file;
+    Json values = Json::object();
+    bool isChanged = false;
+    std::optional<double> lastFailure;
+};
+
+bool HoldsInt(const Json& value) {
+    return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
+           value.get<double>() <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json* value = RunState<Store>().Find(key);
+    return value && HoldsInt(*value) ? value->get<int>() : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json* value = RunState<Store>().Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) {
+    const Json* value = RunState<Store>().Find(key);
+    return value && (value->is_string() || HoldsInt(*value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    RunState<Store>().Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    RunState<Store>().Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    RunState<Store>().Erase(key);
+}
+
+void Preferences::DeleteAll() {
+    RunState<Store>().Clear();
+}
+
+std::string Preferences::ToJson() {
+    return RunState<Store>().Text(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The player's stored values: prefs.json in the data folder, or memory alone if the run has none.
+// A frame's writes reach the disk together and atomically. A value of the wrong type reads as absent.
+namespace Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// The whole store, as a JSON object.
+std::string ToJson();
+
+}  // namespace Preferences
+}  // namespace engine
