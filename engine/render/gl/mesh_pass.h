@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+#include <span>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/mesh_shaders.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sprite_textures.h"
+
+namespace engine::gl {
+
+// Draws meshes, into the shadow map and for cameras.
+class MeshPass {
+public:
+    MeshPass(Quality quality, SpriteTextures& textures, RenderStats& stats);
+
+    // Call it once a frame, before the cameras draw. It leaves the shadow map as the target.
+    void DrawShadows(std::span<const MeshDraw> draws, const Lighting& lighting, const View& view);
+
+    // Starts a camera's meshes. The view and lighting must last until the next call.
+    void Begin(const View& newView, const Lighting& newLighting);
+    // Blending and depth are the caller's to set.
+    void Draw(const MeshDraw& draw);
+
+private:
+    MeshFeatures FeaturesOf(const MeshDraw& draw) const;
+    void SetScene(const Program& program) const;
+    void SetMaterial(const Program& program, const Material& material);
+
+    Quality quality;
+    SpriteTextures& textures;
+    RenderStats& stats;
+    MeshShaders shaders;
+    ShadowMap shadowMap;
+    const View* view = nullptr;
+    const Lighting* lighting = nullptr;
+    std::set<const Program*> programsWithScene;
+};
+
+}  // namespace engine::gl

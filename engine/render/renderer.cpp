@@ -1,0 +1,150 @@
+#include "engine/render/renderer.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/roster.h"
+#include "engine/platform/screen.h"
+#include "engine/render/emoji.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/world_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFullQualitySamples = 4;
+constexpr Vec3 kBlankColor{0.11f, 0.06f, 0.19f};
+
+bool IsSoftwareRendering() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    constexpr std::string_view kMarks[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
+    return std::ranges::any_of(kMarks, [&](std::string_view mark) { return name.find(mark) != name.npos; });
+}
+
+// A software renderer frees and allocates megabytes each frame. By default they would go back to the system
+// every time, and faulting them in again takes half of the frame.
+void KeepFreedMemory() {
+    constexpr int kThresholdBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kThresholdBytes);
+    mallopt(M_MMAP_THRESHOLD, kThresholdBytes);
+}
+
+void ClearToBlank() {
+    glClearColor(kBlankColor.r, kBlankColor.g, kBlankColor.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// A target for a camera, with the multisampled one in which it is drawn at full quality.
+struct Picture {
+    Picture(glm::ivec2 size, Quality quality) : plain(size, 0) {
+        if (quality == Quality::Full) multisampled.emplace(size, kFullQualitySamples);
+    }
+
+    gl::RenderTarget plain;
+    std::optional<gl::RenderTarget> multisampled;
+};
+
+}  // namespace
+
+struct Renderer::Passes {
+    explicit Passes(Quality quality) : quality(quality), world(quality, textures, stats) {}
+
+    void DrawFrame() {
+        stats = {};
+        const glm::ivec2 size = Screen::Size();
+        if (!screen || screen->plain.Size() != size) screen.emplace(size, quality);
+
+        const Camera* main = Camera::Main();
+        const auto& cameras = Roster<Camera>::All();
+        if (!cameras.empty()) world.BeginFrame(View(main ? *main : *cameras.front()));
+        for (const Camera* camera : cameras) {
+            if (camera->targetTexture.IsRenderTexture()) DrawToTexture(*camera);
+        }
+        DrawScreen(main);
+
+        world.EndFrame();
+        textures.EndFrame();
+    }
+
+    void DrawScreen(const Camera* main) {
+        if (!main) {
+            screen->plain.Bind();
+            ClearToBlank();
+            return;
+        }
+        DrawInto(*screen, *main);
+        for (const Ref<Camera>& overlay : main->overlayStack) {
+            if (overlay && overlay->IsLive()) DrawCamera(*overlay);
+        }
+    }
+
+    void DrawToTexture(const Camera& camera) {
+        const glm::ivec2 size = camera.PixelSize();
+        Picture& picture = texturePictures.try_emplace({size.x, size.y}, size, quality).first->second;
+        DrawInto(picture, camera);
+        picture.plain.CopyToTexture(textures.Find(camera.targetTexture).texture);
+    }
+
+    // Leaves the picture's plain target bound.
+    void DrawInto(const Picture& picture, const Camera& camera) {
+        (picture.multisampled ? *picture.multisampled : picture.plain).Bind();
+        DrawCamera(camera);
+        if (picture.multisampled) picture.multisampled->CopyTo(picture.plain.Id());
+        picture.plain.Bind();
+    }
+
+    void DrawCamera(const Camera& camera) {
+        const View view(camera);
+        world.Draw(view);
+        world.DrawOnTop(view);
+    }
+
+    Quality quality;
+    RenderStats stats;
+    gl::SpriteTextures textures;
+    gl::WorldPass world;
+    std::optional<Picture> screen;
+    std::map<std::pair<int, int>, Picture> texturePictures;
+};
+
+Renderer::Renderer(std::optional<Quality> quality) {
+    RequireEmojiFont();
+    const bool inSoftware = IsSoftwareRendering();
+    if (inSoftware) KeepFreedMemory();
+    passes = std::make_unique<Passes>(quality.value_or(inSoftware ? Quality::Fast : Quality::Full));
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    passes->DrawFrame();
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+Bitmap Renderer::Capture() const {
+    return passes->screen ? passes->screen->plain.Read() : Bitmap();
+}
+
+void Renderer::Present(glm::ivec2 windowSize) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec2 size = passes->screen ? passes->screen->plain.Size() : glm::ivec2(0);
+    if (size != windowSize) ClearToBlank();
+    if (passes->screen) passes->screen->plain.CopyTo(0, (windowSize - size) / 2);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Quality Renderer::CurrentQuality() const {
+    return passes->quality;
+}
+
+const RenderStats& Renderer::Stats() const {
+    return passes->stats;
+}
+
+}  // namespace engine

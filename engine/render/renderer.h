@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/maths.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+// Draws the running application's scenes and changes nothing in them.
+//
+// It needs a current OpenGL ES 3 context (a `Window` or an `OffscreenContext`) for all its life.
+class Renderer {
+public:
+    // Without a quality, it takes `Fast` under software rendering and `Full` on a GPU.
+    // Throws std::runtime_error, naming the remedy, when a font is missing.
+    explicit Renderer(std::optional<Quality> quality = std::nullopt);
+    ~Renderer();
+
+    // Draws a frame of the size of the `Screen`, first building the meshes and textures that are new.
+    // Throws std::runtime_error when a surface shader does not compile.
+    void Draw();
+    // Waits until the frame is really finished: for timing.
+    void Finish() const;
+    // The frame last drawn.
+    Bitmap Capture() const;
+    // Copies that frame to the middle of a window of this many pixels, with dark bars where it does not
+    // reach.
+    void Present(glm::ivec2 windowSize) const;
+
+    Quality CurrentQuality() const;
+    const RenderStats& Stats() const;
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> passes;
+};
+
+}  // namespace engine
