@@ -119,7 +119,7 @@ std::optional<Vec2> CanvasState::ToLocal(Vec2 device) const {
 
 Box CanvasState::DeviceBounds(const Box& local) const {
     Box bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
         const std::optional<Vec2> point = ToDevice(local.At(corner));
         if (!point) return kWholeScreen;
         bounds = {glm::min(bounds.min, *point), glm::max(bounds.max, *point)};

@@ -53,7 +53,7 @@ void Image::Paint(Painter& painter, const Box& bounds) const {
 
 void Image::PaintPanel(Painter& painter, const Box& face) const {
     const Color top = style.top * color;
-    const Color bottom = style.bottom.currentValueor(style.top) * color;
+    const Color bottom = style.bottom.value_or(style.top) * color;
     const Box body{face.min - Vec2(0, style.lip), face.max};
     const Box outer = body.Grown(style.border);
     const float outerRadius = style.radius + style.border;
@@ -73,7 +73,7 @@ void Image::PaintPanel(Painter& painter, const Box& face) const {
 }
 
 bool Image::IsOpaque() const {
-    const float alpha = color.a * std::min(style.top.a, style.bottom.currentValueor(style.top).a);
+    const float alpha = color.a * std::min(style.top.a, style.bottom.value_or(style.top).a);
     return !sprite && alpha >= 1 && fillAmount >= 1 && style.radius <= 0 && style.blur <= 0;
 }
 

@@ -99,7 +99,7 @@ void CanvasMesh::AddQuad(CanvasShading shading, std::uint32_t texture, const Qua
 
     const auto first = static_cast<std::uint32_t>(vertexData.size());
     for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) batch->indices.push_back(first + corner);
-    for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
         vertexData.push_back({.position = state.toClip * Vec4(quad.box.At(corner), 0, 1),
                              .color = Faded(corner.y > 0 ? quad.top : quad.bottom),
                              .surface = Vec3(quad.surface.At(corner), quad.rim),
