@@ -44,7 +44,7 @@ public:
     Tween Relative() const;
     Tween OnClock(Clock clock) const;
     Tween Id(TweenId id) const;
-    // What Tweens::KillTarget finds it by. Moves, turns and fades have their object as target already.
+    // What Tweens::KillTarget finds it by. Moves, turns and fades have what they change as target.
     Tween Target(const Trackable& target) const;
 
     // A callback is skipped once its own owner is gone.
