@@ -1,0 +1,102 @@
+#include "content/scenes/shell/panel_layouts.h"
+
+#include "content/art/widgets/buttons.h"
+#include "content/art/widgets/idle_motion.h"
+#include "content/scenes/shell/backdrops.h"
+
+namespace shell_scenes {
+
+using namespace engine;
+using art::Tone;
+namespace palette = art::palette;
+
+namespace {
+
+constexpr int kSpinnerDots = 10;
+
+// A tilted plate with a panel's headline.
+void AddHeadline(Object& panel, std::string text, float height, Tone tone) {
+    Object& plate = art::Panel(panel, {.at = {0, height}, .size = {400, 96}}, tone, 34).GetObject();
+    plate.SetLocalEulerAngles({0, 0, 3});
+    art::Label(plate, std::move(text), Stretched(22, 6), 56);
+}
+
+// A parent that throbs, for a button whose own scale belongs to the rules.
+Object& Throbbing(Object& panel, Vec2 at) {
+    Object& holder = AddRect(panel, "Throb", {.at = at});
+    art::Pulse(holder, 0.025f);
+    return holder;
+}
+
+void AddStars(Object& panel) {
+    for (const float side : {-1.0f, 1.0f, 0.0f}) {
+        const float size = side == 0 ? 132 : 100;
+        const Placement placement{.at = {side * 118, side == 0 ? 212 : 182}, .size = Vec2(size)};
+        art::Pulse(art::Icon(panel, "⭐", placement, -side * 16).GetObject(), 0.05f, 1.3f + side * 0.15f);
+    }
+}
+
+}  // namespace
+
+WinLayout LayOutWin(Object& panel) {
+    AddHeadline(panel, "Nailed it!", 326, Tone::Gold);
+    art::Sway(art::Icon(panel, "😎", {.at = {0, 40}, .size = {220, 220}}).GetObject());
+    AddStars(panel);
+
+    Object& reward = art::Panel(panel, {.at = {12, -140}, .size = {230, 72}}, Tone::Dark, 36).GetObject();
+    art::Coin(reward, {.anchor = anchor::kLeft, .at = {16, 2}, .size = {88, 88}});
+    art::Label(reward, "+100", {.at = {28, 2}, .size = {150, 66}}, 50, palette::kYellow);
+    return {art::TextButton(Throbbing(panel, {0, -290}), "NextButton", "Next", {.size = {300, 88}})};
+}
+
+FailLayout LayOutFail(Object& panel) {
+    AddHeadline(panel, "Level failed", 316, Tone::Red);
+    art::Sway(art::Icon(panel, "😭", {.at = {0, 130}, .size = {220, 220}}).GetObject(), 5, 1.2f);
+
+    Button& retry = art::TextButton(Throbbing(panel, {0, -62}), "RetryButton", "Try again", {.size = {360, 88}});
+    Button& videoNext = art::VideoButton(panel, "VideoNextButton", "Next level", {.at = {0, -172}, .size = {360, 72}});
+    Object& reward = art::Panel(videoNext.GetObject(), {.anchor = anchor::kTopRight, .at = {-12, 0}, .size = {96, 30}}, Tone::Dark, 15).GetObject();
+    reward.SetLocalEulerAngles({0, 0, -8});
+    art::Coin(reward, {.anchor = anchor::kLeft, .at = {8, 1}, .size = {36, 36}});
+    art::Label(reward, "+200", {.at = {13, 1}, .size = {62, 30}}, 22, palette::kYellow);
+
+    return {.retry = retry,
+            .videoRetry = art::VideoButton(panel, "VideoRetryButton", "Replay", {.at = {0, -270}, .size = {360, 72}}, Tone::Blue),
+            .videoNext = videoNext,
+            .skip = art::QuietButton(panel, "SkipButton", "Skip this level", {.at = {0, -356}})};
+}
+
+VipLayout LayOutVip(Object& panel) {
+    art::Dimmer(panel, 0.82f).blocksControls = true;
+    Object& shine = art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kYellow.WithAlpha(0.75f));
+
+    Object& card = art::Panel(panel, {.at = {0, 45}, .size = {370, 380}}, Tone::Purple, 40).GetObject();
+    art::Glow(card, {.at = {0, 35}, .size = {320, 320}}, palette::kWhite.WithAlpha(0.55f));
+    Image& picture = art::Icon(card, "💎", {.at = {0, 35}, .size = {200, 200}});
+    art::Sway(picture.GetObject(), 5);
+    Text& promotion = art::Label(card, "", {.anchor = anchor::kBottom, .at = {0, 66}, .size = {334, 96}}, 36);
+    art::Icon(panel, "👑", {.at = {-4, 338}, .size = {116, 116}}, 5);
+    AddHeadline(panel, "VIP level!", 246, Tone::Gold);
+
+    return {.promotion = promotion,
+            .picture = picture,
+            .shine = shine,
+            .play = art::VideoButton(Throbbing(panel, {0, -230}), "VipPlayButton", "Play now", {.size = {340, 88}}, Tone::Green),
+            .noThanks = art::QuietButton(panel, "VipNoThanksButton", "No, thanks", {.at = {0, -330}})};
+}
+
+LoadingLayout LayOutLoading(Object& panel) {
+    AddBackdrop(panel, LoadingLook());
+    AddLogo(panel, {0, 90});
+    Object& spinner = AddRect(panel, "Spinner", {.at = {0, -210}});
+    for (int i = 0; i < kSpinnerDots; ++i) {
+        const float share = static_cast<float>(i) / kSpinnerDots;
+        const float angle = glm::radians(360 * share);
+        const Placement placement{.at = Vec2(std::sin(angle), std::cos(angle)) * 42.0f, .size = Vec2(8 + 14 * share)};
+        AddPanel(spinner, "Dot", placement, {.radius = 11}).color.a = 0.3f + 0.75f * share;
+    }
+    art::Label(panel, "Loading...", {.at = {0, -300}}, 30);
+    return {spinner};
+}
+
+}  // namespace shell_scenes
