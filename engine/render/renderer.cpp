@@ -7,9 +7,11 @@
 
 #include "engine/core/roster.h"
 #include "engine/platform/screen.h"
+#include "engine/render/canvas/canvas_pass.h"
 #include "engine/render/emoji.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/world_pass.h"
+#include "engine/render/text/font.h"
 
 namespace engine {
 namespace {
@@ -70,13 +72,25 @@ struct Renderer::Passes {
     }
 
     void DrawScreen(const Camera* main) {
-        if (!main) {
+        const ScreenGraphics interface = VisibleScreenGraphics();
+        if (main && !interface.coversScreen) {
+            DrawInto(*screen, *main);
+        } else {
             screen->plain.Bind();
             ClearToBlank();
-            return;
         }
-        DrawInto(*screen, *main);
-        for (const Ref<Camera>& overlay : main->overlayStack) {
+
+        const auto& graphics = interface.graphics;
+        const auto topmost = std::ranges::partition_point(graphics, [](const PlacedGraphic& placed) {
+            return placed.canvas->sortOrder < sort_order::kAboveOverlayCameras;
+        });
+        canvases.Draw({graphics.begin(), topmost}, stats);
+        if (main) DrawOverlays(*main);
+        canvases.Draw({topmost, graphics.end()}, stats);
+    }
+
+    void DrawOverlays(const Camera& main) {
+        for (const Ref<Camera>& overlay : main.overlayStack) {
             if (overlay && overlay->IsLive()) DrawCamera(*overlay);
         }
     }
@@ -99,19 +113,30 @@ struct Renderer::Passes {
     void DrawCamera(const Camera& camera) {
         const View view(camera);
         world.Draw(view);
+        DrawWorldCanvases(view);
         world.DrawOnTop(view);
+    }
+
+    void DrawWorldCanvases(const View& view) {
+        auto graphics = VisibleWorldGraphics({view.viewProjection, view.camera.GetObject().Rotation()});
+        std::erase_if(graphics, [&](const PlacedGraphic& placed) {
+            return !view.camera.Sees(placed.canvas->GetObject().layer);
+        });
+        canvases.Draw(graphics, stats);
     }
 
     Quality quality;
     RenderStats stats;
     gl::SpriteTextures textures;
     gl::WorldPass world;
+    CanvasPass canvases{textures};
     std::optional<Picture> screen;
     std::map<std::pair<int, int>, Picture> texturePictures;
 };
 
 Renderer::Renderer(std::optional<Quality> quality) {
     RequireEmojiFont();
+    font::Require();
     const bool inSoftware = IsSoftwareRendering();
     if (inSoftware) KeepFreedMemory();
     passes = std::make_unique<Passes>(quality.value_or(inSoftware ? Quality::Fast : Quality::Full));

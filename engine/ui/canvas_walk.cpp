@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/roster.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/core/roster.h"
 #include "engine/ui/controls.h"
 
 namespace engine {
@@ -29,7 +29,8 @@ std::optional<Mat4> RootToClip(const Canvas& canvas, const std::optional<CanvasV
     if (canvas.space == CanvasSpace::Pinned) {
         const Vec4 pin = view->viewProjection * Vec4(object.Position() + canvas.pinOffset, 1);
         if (pin.w < kNearestDepth) return std::nullopt;
-        return glm::translate(Mat4(1), Vec3(Vec2(pin) / pin.w, 0)) * glm::scale(UnitsToClip(), object.LocalScale());
+        return glm::translate(Mat4(1), Vec3(Vec2(pin) / pin.w, 0)) *
+               glm::scale(UnitsToClip(), object.LocalScale());
     }
     if (!canvas.faceCamera) return view->viewProjection * object.WorldMatrix();
     return glm::translate(view->viewProjection, object.Position()) *
@@ -89,10 +90,11 @@ void GatherGraphics(Canvas& canvas, const std::optional<CanvasView>& view, std::
 bool CoversScreen(const PlacedGraphic& placed) {
     if (placed.state.alpha < 1 || !placed.graphic->IsOpaque()) return false;
     const Box slack = placed.bounds.Grown(0.01f);
-    return std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}, [&](Vec2 corner) {
-        const std::optional<Vec2> local = placed.state.ToLocal(corner);
-        return local && slack.Contains(*local) && placed.state.clip.Contains(corner);
-    });
+    return std::ranges::all_of(
+        std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}, [&](Vec2 corner) {
+            const std::optional<Vec2> local = placed.state.ToLocal(corner);
+            return local && slack.Contains(*local) && placed.state.clip.Contains(corner);
+        });
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ std::optional<Vec2> CanvasState::ToLocal(Vec2 device) const {
 
 Box CanvasState::DeviceBounds(const Box& local) const {
     Box bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+    for (const Vec2& corner :
+         {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
         const std::optional<Vec2> point = ToDevice(local.At(corner));
         if (!point) return kWholeScreen;
         bounds = {glm::min(bounds.min, *point), glm::max(bounds.max, *point)};

@@ -77,7 +77,8 @@ void Slider::Dragged(Vec2 point) {
 }
 
 void Slider::ShowValue() {
-    const float share = maxValue > minValue ? std::max(0.0f, (currentValue - minValue) / (maxValue - minValue)) : 0;
+    const float share =
+        maxValue > minValue ? std::max(0.0f, (currentValue - minValue) / (maxValue - minValue)) : 0;
     if (fill) fill->SetFillAmount(share);
     if (handle) handle->SetAnchors({share, handle->AnchorMin().y}, {share, handle->AnchorMax().y});
 }

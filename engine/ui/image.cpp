@@ -65,7 +65,8 @@ void Image::PaintPanel(Painter& painter, const Box& face) const {
     if (style.border > 0) {
         // The rim reaches a little under the face, so that no seam shows between them.
         const Color rim = style.borderColor.WithAlpha(style.borderColor.a * color.a);
-        painter.DrawBox({.box = outer, .radius = outerRadius, .top = rim, .bottom = rim, .rim = style.border + 1});
+        painter.DrawBox(
+            {.box = outer, .radius = outerRadius, .top = rim, .bottom = rim, .rim = style.border + 1});
     }
     if (style.lip > 0) painter.DrawBox({body, style.radius, style.lipColor * color, style.lipColor * color});
     painter.DrawBox({face, style.radius, top, bottom, style.blur});

@@ -66,7 +66,8 @@ void FitToText::Apply() {
 
 void FitToSafeArea::Apply() {
     const ScreenArea safe = Screen::SafeArea();
-    GetObject().Get<RectTransform>().SetAnchors(safe.origin / Screen::Size(), (safe.origin + safe.size) / Screen::Size());
+    GetObject().Get<RectTransform>().SetAnchors(safe.origin / Screen::Size(),
+                                                (safe.origin + safe.size) / Screen::Size());
 }
 
 void LayOut(Object& root) {

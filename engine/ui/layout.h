@@ -38,7 +38,8 @@ public:
     void Apply() override;
 };
 
-// Keeps its object's rectangle on the part of the screen that no notch covers. Its parent must fill the screen.
+// Keeps its object's rectangle on the part of the screen that no notch covers. Its parent must fill the
+// screen.
 class FitToSafeArea : public LayoutRule {
 public:
     void Apply() override;

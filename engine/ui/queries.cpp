@@ -13,7 +13,8 @@ namespace {
 void AppendTexts(const std::vector<PlacedGraphic>& graphics, std::vector<std::string>& texts) {
     for (const PlacedGraphic& placed : graphics) {
         const auto* label = dynamic_cast<const Text*>(placed.graphic);
-        if (label && !label->text.empty() && placed.state.DeviceBounds(placed.bounds).Overlaps(placed.state.clip)) {
+        if (label && !label->text.empty() &&
+            placed.state.DeviceBounds(placed.bounds).Overlaps(placed.state.clip)) {
             texts.push_back(WithoutMarkup(label->text));
         }
     }

@@ -36,8 +36,8 @@ void Polygon::Paint(Painter& painter, const Box& /*bounds*/) const {
 
         const std::uint32_t inner = 1 + 2 * i;
         const std::uint32_t nextInner = 1 + 2 * next;
-        indices.insert(indices.end(),
-                       {0, inner, nextInner, inner, inner + 1, nextInner, nextInner, inner + 1, nextInner + 1});
+        indices.insert(indices.end(), {0, inner, nextInner, inner, inner + 1, nextInner, nextInner, inner + 1,
+                                       nextInner + 1});
     }
     painter.DrawTriangles(vertices, indices, {}, nullptr);
 }
@@ -53,7 +53,8 @@ Polygon& AddPolygon(Object& parent, std::string name, const Placement& placement
 
 void TriangleList::Paint(Painter& painter, const Box& /*bounds*/) const {
     for (const Batch& batch : batches) {
-        painter.DrawTriangles(batch.vertices, batch.indices, batch.texture, batch.clip ? &*batch.clip : nullptr);
+        painter.DrawTriangles(batch.vertices, batch.indices, batch.texture,
+                              batch.clip ? &*batch.clip : nullptr);
     }
 }
 

@@ -19,7 +19,8 @@ Vec2 MiddleOf(const PlacedGlyph& glyph, float size) {
 
 }  // namespace
 
-const TextLayout& Text::CachedLayout::For(const std::string& newText, const TextFormat& newFormat, Vec2 newArea) {
+const TextLayout& Text::CachedLayout::For(const std::string& newText, const TextFormat& newFormat,
+                                          Vec2 newArea) {
     if (newText != text || newFormat != format || newArea != area) {
         *this = {newText, newFormat, newArea, LayOutText(newText, newFormat, newArea)};
     }
@@ -40,7 +41,8 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
     const TextLayout& layout = drawn.For(text, format, bounds.Size());
     const Vec2 inLayout = *point - Origin(layout, bounds);
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const Box cell = Box::Around(MiddleOf(glyph, layout.size), {glyph.advance, format.lineHeight * layout.size});
+        const Box cell =
+            Box::Around(MiddleOf(glyph, layout.size), {glyph.advance, format.lineHeight * layout.size});
         if (glyph.link != PlacedGlyph::kNoLink && cell.Contains(inLayout)) return layout.links[glyph.link];
     }
     return std::nullopt;
@@ -49,7 +51,8 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
 void Text::Paint(Painter& painter, const Box& bounds) const {
     const TextLayout& layout = drawn.For(text, format, bounds.Size());
     const Vec2 origin = Origin(layout, bounds);
-    if (outline > 0 && outlineDrop > 0) PaintOutline(painter, layout, origin - Vec2(0, outlineDrop * layout.size));
+    if (outline > 0 && outlineDrop > 0)
+        PaintOutline(painter, layout, origin - Vec2(0, outlineDrop * layout.size));
     if (outline > 0) PaintOutline(painter, layout, origin);
     PaintLetters(painter, layout, origin);
 }
@@ -82,7 +85,9 @@ void Text::PaintLetters(Painter& painter, const TextLayout& layout, Vec2 origin)
         painter.DrawGlyph(glyph.character, pen, size, outline > 0 ? kOutlinedThickening : 0, ink);
         if (isLink) {
             const Vec2 start = pen - Vec2(0, (kUnderlineDepth + kUnderlineWidth) * size);
-            painter.DrawBox({.box = {start, start + Vec2(glyph.advance, kUnderlineWidth * size)}, .top = ink, .bottom = ink});
+            painter.DrawBox({.box = {start, start + Vec2(glyph.advance, kUnderlineWidth * size)},
+                             .top = ink,
+                             .bottom = ink});
         }
     }
 }

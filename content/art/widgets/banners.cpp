@@ -8,9 +8,11 @@ namespace art {
 using namespace engine;
 
 Caption TaskBanner(Object& hud, std::string_view emoji, std::string task, Placement placement, Tone tone) {
-    Object& root = AddPanel(hud, "TaskBanner", OrSized(placement, {460, 78}), CandyStyle(tone, 28)).GetObject();
+    Object& root =
+        AddPanel(hud, "TaskBanner", OrSized(placement, {460, 78}), CandyStyle(tone, 28)).GetObject();
     const float iconRoom = emoji.empty() ? 0 : 66;
-    if (!emoji.empty()) Sway(Icon(root, emoji, {.anchor = anchor::kLeft, .at = {47, 3}, .size = {72, 72}}).GetObject());
+    if (!emoji.empty())
+        Sway(Icon(root, emoji, {.anchor = anchor::kLeft, .at = {47, 3}, .size = {72, 72}}).GetObject());
     const Placement words{.at = {iconRoom / 2, 1}, .size = {-iconRoom - 36, -8}, .stretch = {1, 1}};
     return {root, Label(root, std::move(task), words, 38)};
 }
@@ -38,7 +40,9 @@ Caption CounterPill(Object& hud, std::string_view emoji, std::string text, Place
     Text& label = Label(root, std::move(text), words, height * 0.67f);
     label.format.wrap = false;
 
-    const Placement end{.anchor = anchor::kLeft, .at = {height * 0.22f, 1}, .size = Vec2(height * (emoji.empty() ? 1.28f : 1.6f))};
+    const Placement end{.anchor = anchor::kLeft,
+                        .at = {height * 0.22f, 1},
+                        .size = Vec2(height * (emoji.empty() ? 1.28f : 1.6f))};
     if (emoji.empty()) {
         Coin(root, end);
     } else {

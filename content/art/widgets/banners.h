@@ -20,6 +20,7 @@ Caption PopInBanner(engine::Object& hud, std::string text, Tone tone = Tone::Pin
                     engine::Placement placement = {.anchor = engine::anchor::kTop, .at = {0, -230}});
 
 // A dark pill with a number or a short text, and an emoji on its left end. Without an emoji it has a coin.
-Caption CounterPill(engine::Object& hud, std::string_view emoji, std::string text, engine::Placement placement);
+Caption CounterPill(engine::Object& hud, std::string_view emoji, std::string text,
+                    engine::Placement placement);
 
 }  // namespace art

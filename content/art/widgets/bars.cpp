@@ -15,7 +15,8 @@ bool IsUpright(const BarOptions& options) {
 // Centred on the point at `share` of the bar's length, and sized for an emoji.
 Placement AlongBar(const BarOptions& options, float share) {
     const float thickness = std::min(options.placement.size.x, options.placement.size.y);
-    return {.anchor = IsUpright(options) ? Vec2(0.5f, share) : Vec2(share, 0.5f), .size = Vec2(thickness * 2.2f)};
+    return {.anchor = IsUpright(options) ? Vec2(0.5f, share) : Vec2(share, 0.5f),
+            .size = Vec2(thickness * 2.2f)};
 }
 
 // Passes a fill amount on to the image that is seen, stretched so that it is full at `fullAt`.
@@ -31,8 +32,9 @@ protected:
 
 Image& AddFill(Object& track, const BarOptions& options) {
     const PanelStyle candy = CandyStyle(options.tone);
-    Image& fill = AddPanel(track, "Fill", Stretched(kFillInset, kFillInset),
-                           {.radius = 100, .top = candy.top, .bottom = candy.bottom, .gloss = IsUpright(options) ? 0 : 0.55f});
+    Image& fill = AddPanel(
+        track, "Fill", Stretched(kFillInset, kFillInset),
+        {.radius = 100, .top = candy.top, .bottom = candy.bottom, .gloss = IsUpright(options) ? 0 : 0.55f});
     fill.fillFrom = IsUpright(options) ? FillFrom::Bottom : FillFrom::Left;
     fill.SetFillAmount(0);
     if (options.fullAt >= 1) return fill;
@@ -51,7 +53,8 @@ void AddGoalMark(Object& track, const BarOptions& options) {
     Placement line = AlongBar(options, *options.goal / options.fullAt);
     const float length = line.size.x * 0.7f;
     line.size = IsUpright(options) ? Vec2(length, 5) : Vec2(5, length);
-    AddPanel(track, "Goal", line, {.radius = 3, .top = palette::kYellow, .border = 2, .borderColor = palette::kInk});
+    AddPanel(track, "Goal", line,
+             {.radius = 3, .top = palette::kYellow, .border = 2, .borderColor = palette::kInk});
 }
 
 Bar Track(Object& hud, std::string name, const BarOptions& options) {

@@ -77,7 +77,8 @@ Text& Label(Object& parent, std::string text, Placement placement, float size, C
 }
 
 Text& BodyText(Object& parent, std::string text, Placement placement, float size) {
-    Text& label = AddText(parent, "Text", WithLineSize(placement, size), std::move(text), size, palette::kInk);
+    Text& label =
+        AddText(parent, "Text", WithLineSize(placement, size), std::move(text), size, palette::kInk);
     label.format.letterSpacing = 0;
     return label;
 }

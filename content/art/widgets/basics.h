@@ -23,7 +23,8 @@ engine::Placement OrSized(engine::Placement placement, engine::Vec2 usualSize);
 engine::PanelStyle CandyStyle(Tone tone, float radius = 26);
 
 // A screen canvas for a level. Returns its safe area, which is the parent to give to widgets.
-engine::Object& Hud(engine::Scene& scene, std::string name = "Hud", int sortOrder = engine::sort_order::kLevel);
+engine::Object& Hud(engine::Scene& scene, std::string name = "Hud",
+                    int sortOrder = engine::sort_order::kLevel);
 
 // A child that covers the part of the screen that no notch does. The parent must fill the screen.
 engine::Object& SafeArea(engine::Object& parent);
@@ -33,7 +34,8 @@ engine::Text& Label(engine::Object& parent, std::string text, engine::Placement 
                     engine::Color color = palette::kWhite);
 
 // Dark text without an outline, for light grounds.
-engine::Text& BodyText(engine::Object& parent, std::string text, engine::Placement placement, float size = 24);
+engine::Text& BodyText(engine::Object& parent, std::string text, engine::Placement placement,
+                       float size = 24);
 
 engine::Image& Panel(engine::Object& parent, const engine::Placement& placement, Tone tone = Tone::Purple,
                      float radius = 26);

@@ -59,7 +59,8 @@ Button& ChoiceButton(Object& parent, std::string name, const Choice& choice, Pla
               {.anchor = anchor::kBottom, .at = {0, 25}, .size = {placement.size.x - 16, captionHeight}}, 26);
     }
     if (choice.video) {
-        VideoBadge(button.GetObject(), {.anchor = anchor::kTopRight, .at = {-14, -6}}).SetLocalEulerAngles({0, 0, -10});
+        VideoBadge(button.GetObject(), {.anchor = anchor::kTopRight, .at = {-14, -6}})
+            .SetLocalEulerAngles({0, 0, -10});
     }
     return button;
 }

@@ -7,18 +7,19 @@
 namespace art {
 
 // The text may hold emoji.
-engine::Button& TextButton(engine::Object& parent, std::string name, std::string text, engine::Placement placement,
-                           Tone tone = Tone::Green);
+engine::Button& TextButton(engine::Object& parent, std::string name, std::string text,
+                           engine::Placement placement, Tone tone = Tone::Green);
 
 // A text button with the sign that it plays a video.
-engine::Button& VideoButton(engine::Object& parent, std::string name, std::string text, engine::Placement placement,
-                            Tone tone = Tone::Gold);
+engine::Button& VideoButton(engine::Object& parent, std::string name, std::string text,
+                            engine::Placement placement, Tone tone = Tone::Gold);
 
 engine::Button& IconButton(engine::Object& parent, std::string name, std::string_view emoji,
                            engine::Placement placement, Tone tone = Tone::Blue);
 
 // Words alone, for the way out that should not compete with an offer.
-engine::Button& QuietButton(engine::Object& parent, std::string name, std::string text, engine::Placement placement);
+engine::Button& QuietButton(engine::Object& parent, std::string name, std::string text,
+                            engine::Placement placement);
 
 struct Choice {
     std::string emoji;

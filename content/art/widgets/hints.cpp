@@ -46,7 +46,8 @@ private:
         const float landed = glm::smoothstep(0.0f, kStrokeSeconds, time);
         const float lifted = glm::smoothstep(liftsAt, liftsAt + kStrokeSeconds, time);
         const float carried = glm::smoothstep(kStrokeSeconds, liftsAt, time);
-        const float returned = glm::smoothstep(liftsAt + kStrokeSeconds, liftsAt + kStrokeSeconds + kRestSeconds, time);
+        const float returned =
+            glm::smoothstep(liftsAt + kStrokeSeconds, liftsAt + kStrokeSeconds + kRestSeconds, time);
         const float along = bothWays ? 1 - std::abs(1 - 2 * carried) : carried - returned;
         const Vec3 point(glm::mix(from, to, along), 0);
         const float pressure = landed - lifted;
@@ -67,7 +68,8 @@ void AddTrail(Object& hint, Vec2 from, Vec2 to, bool bothWays) {
                  {.radius = 5, .border = 2.5f, .borderColor = palette::kInk});
     }
     const auto addArrowhead = [&](Vec2 at, Vec2 direction) {
-        Object& head = AddPolygon(hint, "Arrow", {.at = at}, {{-11, -20}, {22, 0}, {-11, 20}}, palette::kInk).GetObject();
+        Object& head = AddPolygon(hint, "Arrow", {.at = at}, {{-11, -20}, {22, 0}, {-11, 20}}, palette::kInk)
+                           .GetObject();
         AddPolygon(head, "Face", {}, {{-7.5f, -13.5f}, {15, 0}, {-7.5f, 13.5f}}, palette::kWhite);
         head.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(direction.y, direction.x))});
     };

@@ -13,11 +13,12 @@ engine::Object& PointingHand(engine::Object& parent, const engine::Placement& pl
 engine::Object& TapCursor(engine::Object& parent, const engine::Placement& placement = {});
 
 engine::Object& TapHint(engine::Object& hud, const engine::Placement& placement, std::string caption = "");
-engine::Object& HoldHint(engine::Object& hud, const engine::Placement& placement, std::string caption = "Hold");
+engine::Object& HoldHint(engine::Object& hud, const engine::Placement& placement,
+                         std::string caption = "Hold");
 
 // Flicks along `stroke`, which is centred on the placement, and back again if `bothWays`.
-engine::Object& SwipeHint(engine::Object& hud, const engine::Placement& placement, engine::Vec2 stroke = {220, 0},
-                          bool bothWays = false, std::string caption = "");
+engine::Object& SwipeHint(engine::Object& hud, const engine::Placement& placement,
+                          engine::Vec2 stroke = {220, 0}, bool bothWays = false, std::string caption = "");
 
 // Takes hold at the placement and carries to `offset` from there.
 engine::Object& DragHint(engine::Object& hud, const engine::Placement& placement, engine::Vec2 offset,

@@ -73,7 +73,8 @@ void AddFan(Object& cone, const ConeOptions& options, float roll) {
         const float angle = glm::radians(options.angle * (0.5f - static_cast<float>(i) / kConeSegments));
         outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * options.length * kConeUnitsPerMetre);
     }
-    Polygon& fan = AddPolygon(canvas, "Light", {}, std::move(outline), options.color.WithAlpha(options.flat ? 0.75f : 0.4f));
+    Polygon& fan = AddPolygon(canvas, "Light", {}, std::move(outline),
+                              options.color.WithAlpha(options.flat ? 0.75f : 0.4f));
     fan.hub = {};
     fan.rimColor = options.color.WithAlpha(options.flat ? 0.3f : 0.05f);
 }
@@ -115,7 +116,8 @@ Object& YouMarker(Object& head, Vec3 offset) {
 
 Object& DangerMark(Object& head, std::string sign, Tone tone, Vec3 offset) {
     Object& root = AddPinnedCanvas(head, "DangerMark", offset);
-    Object& disc = AddPanel(root, "Disc", {.at = {0, 36}, .size = {56, 54}}, CandyStyle(tone, 28)).GetObject();
+    Object& disc =
+        AddPanel(root, "Disc", {.at = {0, 36}, .size = {56, 54}}, CandyStyle(tone, 28)).GetObject();
     Label(disc, std::move(sign), Stretched(), 42);
     Pulse(disc, 0.12f, 0.4f);
     return root;

@@ -14,7 +14,8 @@ Caption SpeechBalloon(engine::Object& head, std::string text, engine::Vec3 offse
 Caption ThoughtBalloon(engine::Object& head, std::string text, engine::Vec3 offset = kOverHead);
 
 // A small tag with an arrow that bobs over someone.
-Caption NameTag(engine::Object& head, std::string name, Tone tone = Tone::Purple, engine::Vec3 offset = kOverHead);
+Caption NameTag(engine::Object& head, std::string name, Tone tone = Tone::Purple,
+                engine::Vec3 offset = kOverHead);
 engine::Object& YouMarker(engine::Object& head, engine::Vec3 offset = kOverHead);
 
 // A throbbing disc with a sign, such as "!" for danger or "?" for suspicion.
@@ -36,7 +37,8 @@ struct ConeOptions {
 // A beam of sight from the object along its z axis.
 engine::Object& DangerCone(engine::Object& eyes, const ConeOptions& options = {});
 
-// Outlined text in the parent's x-y plane, read from -z, that fits `size` metres. Its root is a world canvas's parent.
+// Outlined text in the parent's x-y plane, read from -z, that fits `size` metres. Its root is a world
+// canvas's parent.
 Caption WorldLabel(engine::Object& parent, std::string text, engine::Vec3 at, engine::Vec2 size,
                    bool faceCamera = false);
 

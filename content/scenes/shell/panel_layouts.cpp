@@ -53,22 +53,29 @@ FailLayout LayOutFail(Object& panel) {
     AddHeadline(panel, "Level failed", 316, Tone::Red);
     art::Sway(art::Icon(panel, "😭", {.at = {0, 130}, .size = {220, 220}}).GetObject(), 5, 1.2f);
 
-    Button& retry = art::TextButton(Throbbing(panel, {0, -62}), "RetryButton", "Try again", {.size = {360, 88}});
-    Button& videoNext = art::VideoButton(panel, "VideoNextButton", "Next level", {.at = {0, -172}, .size = {360, 72}});
-    Object& reward = art::Panel(videoNext.GetObject(), {.anchor = anchor::kTopRight, .at = {-12, 0}, .size = {96, 30}}, Tone::Dark, 15).GetObject();
+    Button& retry =
+        art::TextButton(Throbbing(panel, {0, -62}), "RetryButton", "Try again", {.size = {360, 88}});
+    Button& videoNext =
+        art::VideoButton(panel, "VideoNextButton", "Next level", {.at = {0, -172}, .size = {360, 72}});
+    Object& reward =
+        art::Panel(videoNext.GetObject(), {.anchor = anchor::kTopRight, .at = {-12, 0}, .size = {96, 30}},
+                   Tone::Dark, 15)
+            .GetObject();
     reward.SetLocalEulerAngles({0, 0, -8});
     art::Coin(reward, {.anchor = anchor::kLeft, .at = {8, 1}, .size = {36, 36}});
     art::Label(reward, "+200", {.at = {13, 1}, .size = {62, 30}}, 22, palette::kYellow);
 
     return {.retry = retry,
-            .videoRetry = art::VideoButton(panel, "VideoRetryButton", "Replay", {.at = {0, -270}, .size = {360, 72}}, Tone::Blue),
+            .videoRetry = art::VideoButton(panel, "VideoRetryButton", "Replay",
+                                           {.at = {0, -270}, .size = {360, 72}}, Tone::Blue),
             .videoNext = videoNext,
             .skip = art::QuietButton(panel, "SkipButton", "Skip this level", {.at = {0, -356}})};
 }
 
 VipLayout LayOutVip(Object& panel) {
     art::Dimmer(panel, 0.82f).blocksControls = true;
-    Object& shine = art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kYellow.WithAlpha(0.75f));
+    Object& shine =
+        art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kYellow.WithAlpha(0.75f));
 
     Object& card = art::Panel(panel, {.at = {0, 45}, .size = {370, 380}}, Tone::Purple, 40).GetObject();
     art::Glow(card, {.at = {0, 35}, .size = {320, 320}}, palette::kWhite.WithAlpha(0.55f));
@@ -81,7 +88,8 @@ VipLayout LayOutVip(Object& panel) {
     return {.promotion = promotion,
             .picture = picture,
             .shine = shine,
-            .play = art::VideoButton(Throbbing(panel, {0, -230}), "VipPlayButton", "Play now", {.size = {340, 88}}, Tone::Green),
+            .play = art::VideoButton(Throbbing(panel, {0, -230}), "VipPlayButton", "Play now",
+                                     {.size = {340, 88}}, Tone::Green),
             .noThanks = art::QuietButton(panel, "VipNoThanksButton", "No, thanks", {.at = {0, -330}})};
 }
 
@@ -92,7 +100,8 @@ LoadingLayout LayOutLoading(Object& panel) {
     for (int i = 0; i < kSpinnerDots; ++i) {
         const float share = static_cast<float>(i) / kSpinnerDots;
         const float angle = glm::radians(360 * share);
-        const Placement placement{.at = Vec2(std::sin(angle), std::cos(angle)) * 42.0f, .size = Vec2(8 + 14 * share)};
+        const Placement placement{.at = Vec2(std::sin(angle), std::cos(angle)) * 42.0f,
+                                  .size = Vec2(8 + 14 * share)};
         AddPanel(spinner, "Dot", placement, {.radius = 11}).color.a = 0.3f + 0.75f * share;
     }
     art::Label(panel, "Loading...", {.at = {0, -300}}, 30);

@@ -50,7 +50,10 @@ void CanvasMesh::DrawBox(const RoundedBox& shape) {
 void CanvasMesh::DrawSprite(const Sprite& sprite, const Box& box, const Box& shown, Color tint) {
     const SpriteRegion region = findSprite(sprite);
     AddQuad(CanvasShading::Sprite, region.texture,
-            {.box = {box.At(shown.min), box.At(shown.max)}, .surface = {region.uv.At(shown.min), region.uv.At(shown.max)}, .top = tint, .bottom = tint});
+            {.box = {box.At(shown.min), box.At(shown.max)},
+             .surface = {region.uv.At(shown.min), region.uv.At(shown.max)},
+             .top = tint,
+             .bottom = tint});
 }
 
 void CanvasMesh::DrawGlyph(char32_t character, Vec2 pen, float size, float thickening, Color color) {
@@ -87,8 +90,8 @@ void CanvasMesh::DrawTriangles(std::span<const PaintVertex> vertices, std::span<
     for (const std::uint32_t index : indices) batch->indices.push_back(first + index);
     for (const PaintVertex& vertex : vertices) {
         vertexData.push_back({.position = state.toClip * Vec4(vertex.position, 0, 1),
-                             .color = Faded(vertex.color),
-                             .surface = Vec3(region.uv.At(vertex.uv), 0)});
+                              .color = Faded(vertex.color),
+                              .surface = Vec3(region.uv.At(vertex.uv), 0)});
     }
 }
 
@@ -99,11 +102,12 @@ void CanvasMesh::AddQuad(CanvasShading shading, std::uint32_t texture, const Qua
 
     const auto first = static_cast<std::uint32_t>(vertexData.size());
     for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) batch->indices.push_back(first + corner);
-    for (const Vec2& corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
+    for (const Vec2& corner :
+         {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight}) {
         vertexData.push_back({.position = state.toClip * Vec4(quad.box.At(corner), 0, 1),
-                             .color = Faded(corner.y > 0 ? quad.top : quad.bottom),
-                             .surface = Vec3(quad.surface.At(corner), quad.rim),
-                             .shape = quad.shape});
+                              .color = Faded(corner.y > 0 ? quad.top : quad.bottom),
+                              .surface = Vec3(quad.surface.At(corner), quad.rim),
+                              .shape = quad.shape});
     }
 }
 
@@ -112,8 +116,9 @@ CanvasMesh::Batch* CanvasMesh::BatchFor(const Style& style, const Box& area) {
     if (seen.IsEmpty()) return nullptr;
 
     // Drawing earlier than asked changes nothing as long as no batch in between touches the same pixels.
-    auto joined = std::find_if(batches.rbegin(), batches.rend(),
-                               [&](const Batch& batch) { return batch.style == style || DrawsOn(batch, seen); });
+    auto joined = std::find_if(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
+        return batch.style == style || DrawsOn(batch, seen);
+    });
     const bool canJoin = joined != batches.rend() && joined->style == style;
     Batch& batch = canJoin ? *joined : batches.emplace_back(Batch{.style = style});
     batch.areas.push_back(seen);

@@ -75,10 +75,10 @@ CanvasPass::CanvasPass(gl::SpriteTextures& sprites)
           return CanvasMesh::SpriteRegion{region.texture, {region.uvMin, region.uvMax}};
       }),
       programs{gl::Program("canvas opaque", kVertexShader, kFlatShader),
-                gl::Program("canvas flat", kVertexShader, kFlatShader),
-                gl::Program("canvas box", kVertexShader, kBoxShader),
-                gl::Program("canvas glyph", kVertexShader, kGlyphShader),
-                gl::Program("canvas sprite", kVertexShader, kSpriteShader)} {
+               gl::Program("canvas flat", kVertexShader, kFlatShader),
+               gl::Program("canvas box", kVertexShader, kBoxShader),
+               gl::Program("canvas glyph", kVertexShader, kGlyphShader),
+               gl::Program("canvas sprite", kVertexShader, kSpriteShader)} {
     const gl::Program& glyphProgram = programs[static_cast<int>(CanvasShading::Glyph)];
     glyphProgram.Use();
     glyphProgram.Set("fieldPerUv", kFieldPerUv);
@@ -114,7 +114,8 @@ void CanvasPass::Draw(std::span<const PlacedGraphic> graphics, RenderStats& stat
     for (const CanvasMesh::Batch& batch : mesh.Batches()) {
         const auto count = static_cast<GLsizei>(batch.indices.size());
         Apply(batch.style, viewport);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(GLuint)));
         stats.CountDraw(count / 3);
         first += count;
     }

@@ -18,7 +18,8 @@ public:
     Typeface() {
         if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, kFontFile, 0, &face) != 0) {
             FT_Done_FreeType(library);
-            throw std::runtime_error("The font Quicksand Bold is missing: install the package fonts-quicksand.");
+            throw std::runtime_error(
+                "The font Quicksand Bold is missing: install the package fonts-quicksand.");
         }
     }
     ~Typeface() { FT_Done_FreeType(library); }
@@ -44,6 +45,10 @@ float MeasureAdvance(char32_t character) {
 }
 
 }  // namespace
+
+void Require() {
+    Face();
+}
 
 bool Has(char32_t character) {
     return FT_Get_Char_Index(Face(), character) != 0;

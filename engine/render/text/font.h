@@ -22,6 +22,8 @@ namespace font {
 // The height of a capital letter, in ems.
 inline constexpr float kCapHeight = 0.7f;
 
+void Require();
+
 bool Has(char32_t character);
 
 // How far the character moves the pen, in ems.

@@ -76,9 +76,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character) {
 
     const Vec2 topLeft = Vec2(bitmap.left - kFineSpread, bitmap.top + kFineSpread) / float{kFinePixelsPerEm};
     const Vec2 size = Vec2(width, height) / float{kPixelsPerEm};
-    const Glyph glyph{.bounds = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}},
-                      .uv = {Vec2(shelfX, shelfY + height) / float{kSize},
-                             Vec2(shelfX + width, shelfY) / float{kSize}}};
+    const Glyph glyph{
+        .bounds = {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}},
+        .uv = {Vec2(shelfX, shelfY + height) / float{kSize}, Vec2(shelfX + width, shelfY) / float{kSize}}};
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);
     ++revision;

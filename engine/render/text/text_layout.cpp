@@ -66,7 +66,8 @@ TextLayout Parse(std::string_view text, float letterSpacing) {
         if (character == kEmojiSelector || character == kJoiner || character == U'\r') continue;
         const bool isEmoji = character >= kFirstPictograph && !font::Has(character);
         const float advance = (isEmoji ? kEmojiSize : font::Advance(character)) + letterSpacing;
-        layout.glyphs.push_back({.character = character, .isEmoji = isEmoji, .link = link, .advance = advance});
+        layout.glyphs.push_back(
+            {.character = character, .isEmoji = isEmoji, .link = link, .advance = advance});
     }
     return layout;
 }

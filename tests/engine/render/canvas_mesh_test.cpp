@@ -9,7 +9,8 @@ namespace {
 class CanvasBatching : public CanvasTest {
 protected:
     void AddCard(Vec2 at) {
-        Object& card = AddPanel(canvas, "Card", {.at = at, .size = {60, 60}}, {.radius = 8, .border = 2}).GetObject();
+        Object& card =
+            AddPanel(canvas, "Card", {.at = at, .size = {60, 60}}, {.radius = 8, .border = 2}).GetObject();
         AddText(card, "Text", Stretched(), "A", 30);
     }
 

@@ -18,9 +18,10 @@ TEST(TextLayout, BreaksLinesAndReadsItsInput) {
     const TextFormat format{.size = 20, .shrinkToFit = false};
     const float sixLetters = LayOutText("oooooo", format, {999, 999}).extent.x;
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"oo oo oooo", U"oo oo|oooo"}, {"oooooo oo", U"oooooo|oo"},      {"oooooooo", U"oooooo|oo"},
-        {"o\no", U"o|o"},              {"<link=x>o</link> <3", U"o <3"}, {"ş❤️", U"ş❤"},
-        {"o\xff\xe2\x82", U"o??"},     {"", U""},
+        {"oo oo oooo", U"oo oo|oooo"},    {"oooooo oo", U"oooooo|oo"},
+        {"oooooooo", U"oooooo|oo"},       {"o\no", U"o|o"},
+        {"<link=x>o</link> <3", U"o <3"}, {"ş❤️", U"ş❤"},
+        {"o\xff\xe2\x82", U"o??"},        {"", U""},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_TRUE(LinesOf(LayOutText(text, format, {sixLetters, 999})) == lines) << text;
@@ -39,7 +40,8 @@ TEST(TextLayout, ShrinksRatherThanOverflowOrBreakAWord) {
 }
 
 TEST(TextLayout, AlignsEachLineAndTellsEmojiFromLetters) {
-    const TextLayout layout = LayOutText("é😈", {.size = 20, .align = TextAlign::Right, .letterSpacing = 0}, {300, 50});
+    const TextLayout layout =
+        LayOutText("é😈", {.size = 20, .align = TextAlign::Right, .letterSpacing = 0}, {300, 50});
     ASSERT_EQ(layout.glyphs.size(), 2u);
     EXPECT_FALSE(layout.glyphs[0].isEmoji);
     EXPECT_TRUE(layout.glyphs[1].isEmoji);

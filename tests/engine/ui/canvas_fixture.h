@@ -8,13 +8,15 @@
 // A screen canvas, and a finger that speaks in canvas units from the screen's centre.
 class CanvasTest : public EngineTest {
 protected:
-    engine::Object& NewCanvas(int sortOrder, engine::CanvasPointer pointer = engine::CanvasPointer::PassThrough) {
+    engine::Object& NewCanvas(int sortOrder,
+                              engine::CanvasPointer pointer = engine::CanvasPointer::PassThrough) {
         return engine::MakeScreenCanvas(scene.Create("Canvas"), sortOrder, pointer);
     }
 
     // A button of 100 by 100 that counts its clicks in `clicks`.
     engine::Button& NewButton(engine::Object& parent, engine::Vec2 at = {}) {
-        auto& button = engine::AddRect(parent, "Button", {.at = at, .size = {100, 100}}).Add<engine::Button>();
+        auto& button =
+            engine::AddRect(parent, "Button", {.at = at, .size = {100, 100}}).Add<engine::Button>();
         button.onClick.Add(button, [this] { ++clicks; });
         return button;
     }

@@ -38,10 +38,12 @@ TEST_F(Controls, WhatKeepsAButtonFromBeingPressed) {
         {"scale zero", false, [](Object& panel) { panel.Child(0).SetLocalScale(0); }},
         {"inactive", false, [](Object& panel) { panel.SetActive(false); }},
         {"faded out", true, [](Object& panel) { panel.Add<CanvasGroup>().alpha = 0; }},
-        {"group not interactable", false, [](Object& panel) { panel.Add<CanvasGroup>().interactable = false; }},
+        {"group not interactable", false,
+         [](Object& panel) { panel.Add<CanvasGroup>().interactable = false; }},
         {"group not blocking", false, [](Object& panel) { panel.Add<CanvasGroup>().blocksRaycasts = false; }},
         {"under a picture", true, [](Object& panel) { AddImage(panel, "Cover", Stretched(), Color()); }},
-        {"under a blocker", false, [](Object& panel) { AddImage(panel, "Cover", Stretched(), Color()).blocksControls = true; }},
+        {"under a blocker", false,
+         [](Object& panel) { AddImage(panel, "Cover", Stretched(), Color()).blocksControls = true; }},
         {"clipped away", false,
          [](Object& panel) {
              Object& window = AddRect(panel, "Window", {.at = {200, 0}, .size = {50, 50}});
@@ -129,7 +131,8 @@ TEST_F(Controls, TogglesFlipAndSlidersFollowTheFingerWithinTheirLimits) {
 }
 
 TEST_F(Controls, ALinkIsFoundUnderItsWordsOnly) {
-    const Text& label = AddText(canvas, "Terms", {.size = {500, 40}}, "oooooo <link=\"https://a.example\">oooooo</link>", 30);
+    const Text& label =
+        AddText(canvas, "Terms", {.size = {500, 40}}, "oooooo <link=\"https://a.example\">oooooo</link>", 30);
     EXPECT_EQ(label.LinkAt(CanvasToScreen({50, 0})), "https://a.example");
     EXPECT_FALSE(label.LinkAt(CanvasToScreen({-50, 0})));
     EXPECT_FALSE(label.LinkAt(CanvasToScreen({50, 60})));

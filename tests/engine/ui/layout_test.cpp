@@ -17,7 +17,8 @@ Vec3 OnScreen(const Object& object) {
 TEST_F(CanvasLayout, AnchorsHoldThroughAResizeAndKeepWhatATweenMoved) {
     Object& safe = AddRect(canvas, "Safe");
     safe.Add<FitToSafeArea>();
-    Object& corner = AddRect(safe, "Corner", {.anchor = anchor::kTopRight, .at = {-40, -50}, .size = {20, 20}});
+    Object& corner =
+        AddRect(safe, "Corner", {.anchor = anchor::kTopRight, .at = {-40, -50}, .size = {20, 20}});
     EXPECT_TRUE(IsNear(OnScreen(corner), {500, 910, 0}));
 
     corner.SetLocalPosition(corner.LocalPosition() + Vec3(-10, 0, 0));
