@@ -116,10 +116,15 @@ Object& Rug(Object& parent, const Placement& placement, float radius, Paint colo
 }
 
 Object& Cushion(Object& parent, const Placement& placement, Paint color) {
+    const auto side = [](float u, float v) {
+        const Vec2 across(-std::cos(u * kHalfTurn), -std::cos(v * kHalfTurn));
+        const Vec2 fullness = 1.0f - across * across;
+        const Vec2 pinched = across * (1.0f - .1f * Vec2(fullness.y, fullness.x));
+        return Vec3(pinched * .2f, .09f * std::sqrt(std::abs(fullness.x * fullness.y)));
+    };
     Shape cushion;
-    cushion.Box({.36f, .36f, .11f}, color, .055f).At(0, .18f, 0);
-    cushion.Ball({.16f, .16f, .085f}, color).At(0, .18f, 0);
-    cushion.Ball(.02f, color.Lighter(.6f)).At(0, .18f, .08f).MirrorZ();
+    cushion.Loft(8, 8, side, color).At(0, .19f, 0).MirrorZ();
+    cushion.Ball({.025f, .025f, .01f}, color.Lighter(.6f)).At(0, .19f, .088f).MirrorZ();
     return Place(parent, "Cushion", cushion, placement);
 }
 

@@ -11,14 +11,14 @@ using engine::Object;
 using engine::PatternKind;
 
 constexpr float kStart = -10;
-constexpr Paint kPaving = 0xf4dcc0;
+constexpr Paint kPaving = 0xc8c0dc;
 
 Shape Flat(Vec2 size, Paint color) {
     return Shape().Panel(size, color).Turned(-90, 0, 0).Glossy(0);
 }
 
 engine::Pattern Flagstones(Paint color) {
-    return {PatternKind::Tiles, color.Darker(.13f), .6f};
+    return {PatternKind::Diamonds, color.Darker(.07f), .45f};
 }
 
 void PlantTree(Object& park, Vec3 at, int seed) {
@@ -30,6 +30,7 @@ void DressPlaza(Object& park) {
     PlaceBackdrop(park, "Plaza", Shape().Cylinder(3.2f, .04f, kPaving).At(0, -.04f, 0).Glossy(0), {},
                   Flagstones(kPaving));
     PlaceBackdrop(park, "Kerb", Shape().Ring(3.2f, .07f, paint::kCream).At(0, -.02f, 0));
+    Rug(park, {}, 1.5f, 0x7fb0e0);
     Fountain(park, {.at = {0, 0, 5.2f}});
     Fence(park, {.at = {0, 0, 8}, .facing = 180}, 12);
     for (const float side : {-1.0f, 1.0f}) {
@@ -147,9 +148,15 @@ Object& Street(Object& parent, const StreetOptions& options) {
             case 0:
                 Tree(street, {.at = {2.6f, 0, z + 2}, .scale = .8f}, plot % 8 == 0 ? kBlossom : paint::kLeaf);
                 break;
-            case 1: Hydrant(street, {.at = {2.7f, 0, z}}); break;
+            case 1:
+                Hydrant(street, {.at = {2.7f, 0, z}});
+                Balloons(street, {.at = {-2.3f, 0, z + 2}}, plot);
+                break;
             case 2: PottedPlant(street, {.at = {-2.75f, 0, z + 2}, .scale = 1.2f}); break;
-            default: LampPost(street, {.at = {2.5f, 0, z + 2}}); break;
+            default:
+                LampPost(street, {.at = {2.5f, 0, z + 2}});
+                Bench(street, {.at = {-2.7f, 0, z + .6f}, .facing = 90}, paint::Bright(plot), 2);
+                break;
         }
     }
     for (int plot = 0; plot < 5; ++plot) {

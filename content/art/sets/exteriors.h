@@ -7,10 +7,10 @@
 namespace art {
 
 /// A plain that reaches into the haze, just below y = 0, in a faint check.
-engine::Object& Ground(engine::Object& parent, Paint color = 0x84d468);
+engine::Object& Ground(engine::Object& parent, Paint color = 0x6cc45c);
 
 /// A paved strip along z, centred on the placement, with kerbs.
-engine::Object& Path(engine::Object& parent, const Placement& placement, Vec2 size, Paint color = 0xf4dcc0);
+engine::Object& Path(engine::Object& parent, const Placement& placement, Vec2 size, Paint color = 0xc8c0dc);
 
 /// Clouds and green hills all round the origin, `distance` away.
 engine::Object& Horizon(engine::Object& parent, const Placement& placement = {}, float distance = 60);

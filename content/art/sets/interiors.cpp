@@ -3,6 +3,7 @@
 #include "content/art/props/decor.h"
 #include "content/art/props/furniture.h"
 #include "content/art/props/tableware.h"
+#include "content/art/sets/light.h"
 
 namespace art {
 namespace {
@@ -83,7 +84,8 @@ LivingRoomSet LivingRoom(Object& parent, const RoomColors& colors) {
     const RoomShell& room = set.room;
     Rug(room.root, {}, 1.25f, colors.drapes);
     Sofa(room.root, seat(0), colors.upholstery);
-    Picture(room.root, "💑", Sized(room.OnBackWall(0, 1.75f), 2.1f));
+
+    Picture(room.root, "💐", Sized(room.OnBackWall(0, 1.75f), 2.1f));
     Picture(room.root, "🐱", Sized(room.OnBackWall(-.68f, 1.62f), 1.3f));
     Picture(room.root, "🌴", Sized(room.OnBackWall(.68f, 1.62f), 1.3f));
     WallClock(room.root, room.OnBackWall(0, 2.55f));
@@ -114,6 +116,37 @@ RoomShell Bedroom(Object& parent, const RoomColors& colors) {
     }
     DressOtherWalls(room, View::Dusk);
     return room;
+}
+
+Object& Tabletop(Object& parent, Vec2 size, Paint mat) {
+    // Everything round the mat grows with it, so that any size looks alike once it is framed.
+    const float scale = size.x * 1.1f;
+    const float thickness = size.x * .01f;
+    Object& root = Scenery(parent, "Tabletop");
+    Light(root, Mood::Indoors).shadowRadius = glm::length(size);
+
+    const Shape wood = Shape().Panel(size * 20.0f, 0xd89c64).Turned(-90, 0, 0).At(0, -thickness, 0);
+    PlaceBackdrop(root, "Table", wood, {}, {PatternKind::Planks, Paint(0xbc804c), size.x * .2f});
+    const auto slab = [&](float border, Paint color) {
+        return Shape()
+            .Box({size.x + border, size.x * .1f, size.y + border}, color, size.x * .05f)
+            .Scaled({1, .1f, 1})
+            .Glossy(0);
+    };
+    PlaceBackdrop(root, "Border", slab(size.x * .07f, paint::kCream), {.at = {0, -thickness, 0}});
+    PlaceBackdrop(root, "Mat", slab(0, mat), {.at = {0, -thickness / 2, 0}},
+                  {PatternKind::Dots, mat.Lighter(.12f), size.x * .09f});
+
+    const auto beyond = [&](float x, float z, float facing) {
+        const float edge = std::copysign(size.y / 2, z);
+        return Placement{.at = {x * size.x, -thickness, edge + z * scale}, .facing = facing, .scale = scale};
+    };
+    VaseOfFlowers(root, beyond(-.42f, .15f, 0));
+    Mug(root, beyond(.14f, .13f, 30), 0xff5c7a);
+    Cake(root, beyond(.42f, .16f, 0));
+    Cake(root, beyond(-.34f, -.17f, 0), paint::kCream);
+    Mug(root, beyond(.36f, -.14f, -20));
+    return root;
 }
 
 }  // namespace art

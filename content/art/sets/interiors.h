@@ -33,4 +33,8 @@ LivingRoomSet LivingRoom(engine::Object& parent, const RoomColors& colors = sche
 /// The bed's middle is at (0, 0, 1.3), with its head at the back wall.
 RoomShell Bedroom(engine::Object& parent, const RoomColors& colors = scheme::kPlum);
 
+/// For puzzles seen from above: a mat of `size` metres (x by z) whose top is at y = 0, on a wooden table
+/// that fills the frame, with odds and ends beyond the mat's near and far edges. Returns its Scenery root.
+engine::Object& Tabletop(engine::Object& parent, Vec2 size = {2, 2.8f}, Paint mat = 0x38b0a8);
+
 }  // namespace art

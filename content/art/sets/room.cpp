@@ -6,6 +6,7 @@ namespace art {
 namespace {
 
 constexpr float kWallHeight = 9;
+constexpr float kCorniceHeight = 3.6f;
 constexpr float kDadoHeight = .82f;
 /// The floor runs on beyond the walls, for cameras that stand outside.
 constexpr float kFloorMargin = 12;
@@ -30,6 +31,7 @@ Shape Panelling(float length, Paint color) {
     wall.Add(panel).At((pitch - length) / 2, 0, 0).Repeat(panels, {pitch, 0, 0});
     AddMoulding(wall, length, kDadoHeight, {.05f, .07f});
     AddMoulding(wall, length, .06f, {.04f, .12f});
+    AddMoulding(wall, length, kCorniceHeight, {.08f, .16f});
     return wall;
 }
 

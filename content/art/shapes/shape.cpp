@@ -37,15 +37,14 @@ Shape& Shape::Extrusion(const std::vector<Vec2>& outline, float depth, Paint col
 }
 
 Shape& Shape::Heart(float width, Paint color) {
+    // A ball whose sides are lifted into lobes, which leaves a dip above and a point below.
     const auto surface = [&](float u, float v) {
-        const float angle = -u * kFullTurn;
-        const Vec2 outline(
-            16 * std::pow(std::sin(angle), 3.0f),
-            13 * std::cos(angle) - 5 * std::cos(2 * angle) - 2 * std::cos(3 * angle) - std::cos(4 * angle));
-        return Vec3(outline * std::sin(v * kHalfTurn) + Vec2(0, 2), -7 * std::cos(v * kHalfTurn)) *
-               (width / 32);
+        const Vec3 ball = OnCircle(-u * kFullTurn, std::sin(v * kHalfTurn), -std::cos(v * kHalfTurn));
+        const float side = std::abs(ball.x);
+        const float y = .76f * ball.z + side * std::sqrt((1.33f - side) / 1.4f);
+        return Vec3(ball.x, y - .15f, ball.y * (.42f + .08f * ball.z)) * (width / 2);
     };
-    return Loft(24, 8, surface, color).Glossy(.5f);
+    return Loft(24, 10, surface, color).Glossy(.5f);
 }
 
 Shape& Shape::Block(Vec3 size, Paint color, float rounding) {
