@@ -1,3 +1,4 @@
+#include "content/art/clips/clips.h"
 #include "content/art/kit.h"
 #include "tests/gallery/studio.h"
 
@@ -8,12 +9,13 @@ using engine::Scene;
 using engine::Vec3;
 
 constexpr float kSpacing = .85f;
+constexpr art::Paint kSand = 0xe8d4c4;
 
 void LineUp(Studio& studio, const std::string& name, const std::vector<art::Look>& looks,
             art::PersonOptions options) {
     const float width = kSpacing * static_cast<float>(looks.size());
     const auto build = [&](Scene& scene) {
-        art::Ground(scene, 0xe8d4c4);
+        art::Ground(scene, kSand);
         AddCamera(scene, {0, 2.6f, -18}, {0, 1, 0}, 7.7f);
         art::Light(scene).shadowCentre = Vec3(0);
         options.at.x = (kSpacing - width) / 2;
@@ -72,6 +74,38 @@ void DrawFaces(Studio& studio) {
     studio.Save("faces", sheet.Compose());
 }
 
+void DrawFitting(Studio& studio) {
+    namespace clips = art::clips;
+    const struct {
+        const char* name;
+        engine::Clip clip;
+        float facing;
+        bool seated = false;
+    } poses[] = {
+        {"cheer", clips::Cheer(), 175},     {"walk", clips::Walk(), 115},
+        {"run", clips::Run(), 120},         {"sit", clips::Sit(), 125, true},
+        {"legs-crossed", clips::SitLegsCrossed(), 160, true}, {"sit-flared", clips::Sit(), 125},
+    };
+    const art::Look looks[] = {art::looks::Heroine(), art::looks::Woman(3), art::looks::Woman(8),
+                               art::looks::Bride(), art::looks::Husband(), art::looks::Man(7)};
+    for (const auto& pose : poses) {
+        engine::ContactSheet sheet(std::size(looks));
+        for (const art::Look& look : looks) {
+            const auto build = [&](Scene& scene) {
+                AddCamera(scene, {0, 1.8f, -5}, {0, 1, 0}, 25);
+                art::Ground(scene, kSand);
+                if (pose.seated) art::Chair(scene, {.facing = pose.facing});
+                art::Someone(scene, {.facing = pose.facing, .look = look, .seated = pose.seated}).animator->Start("Pose", pose.clip);
+            };
+            studio.Open(build, 330, 520);
+            studio.Step(1);
+            sheet.Add(studio.Shot(), pose.name);
+        }
+        studio.Save(std::string("fitting-") + pose.name, sheet.Compose());
+    }
+}
+
+const Sheet kFitting("fitting", "How each kind of garment bends with the body", &DrawFitting);
 const Sheet kCast("cast", "Every ready look: from the front, from behind and in low detail", &DrawCast);
 const Sheet kFaces("faces", "Every expression, on four heads", &DrawFaces);
 

@@ -21,7 +21,8 @@ vec3 LightSurface(vec3 albedo, vec3 normal, vec3 toEye, vec3 finish, float sunsh
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
     color *= mix(vec3(1.0), hue, 0.3 * (1.0 - lit));
 
-    float edge = 1.0 - facing;
+    // A wholly matt surface has no rim, which would bleach a floor seen from low down.
+    float edge = (1.0 - facing) * step(0.01, finish.y);
     float rimSide = smoothstep(-0.5, 0.7, dot(normal, u_cameraRight) * 0.7 + normal.y * 0.6);
     color += edge * edge * edge * (albedo * 0.25 + 0.15) * finish.x * rimSide;
 
