@@ -11,9 +11,9 @@ using Silhouette = std::vector<Vec3>;
 
 const Vec3 kWaist{.112f, 1.07f, .088f};
 const Silhouette kFlared = {
-    {.275f, .5f, .225f}, {.245f, .65f, .195f}, {.212f, .8f, .162f}, {.172f, .94f, .128f}, kWaist};
+    {.275f, .5f, .19f}, {.245f, .65f, .172f}, {.212f, .8f, .152f}, {.172f, .94f, .128f}, kWaist};
 const Silhouette kSlim = {
-    {.2f, .53f, .088f}, {.196f, .65f, .098f}, {.19f, .8f, .115f}, {.168f, .94f, .118f}, kWaist};
+    {.2f, .53f, .096f}, {.198f, .65f, .105f}, {.19f, .8f, .115f}, {.168f, .94f, .118f}, kWaist};
 const Silhouette kLong = {{.27f, .22f, .18f}, {.225f, .42f, .125f}, {.2f, .62f, .11f},
                           {.19f, .8f, .118f}, {.168f, .94f, .12f},  kWaist};
 const Silhouette kBridal = {{.44f, .01f, .42f},  {.425f, .22f, .4f},  {.375f, .5f, .345f},
@@ -138,7 +138,7 @@ void AddWeddingGown(Mannequin& mannequin) {
           Tier{.from = .55f, .rows = 5, .standOff = {.17f, 0}, .scallop = .018f}}) {
         mannequin.Put(SkirtTier(mannequin, kBridal, tier), silk, Follows::Hoop);
     }
-    const auto petticoat = geometry::RoundedCylinder(.4f, .4f, .02f, 0, 16);
+    const auto petticoat = geometry::RoundedCylinder(.385f, .385f, .02f, 0, 16);
     mannequin.Put(geometry::Posed(petticoat, geometry::Pose({0, .08f, 0})), kBottomTrim, Follows::Hoop);
     AddSash(mannequin);
 }
@@ -151,7 +151,7 @@ void AddSkirt(Mannequin& mannequin, Bottom bottom, bool slim) {
     const auto lining = SkirtTier(mannequin, silhouette,
                                   {.to = .6f, .rows = 3, .standOff = {0, -.2f}, .pleatDepth = pleatDepth});
     mannequin.Put(geometry::Inverted(lining), {Slot::Bottom, 0x908898}, Follows::Skirt);
-    AddBareLegs(mannequin, silhouette[0].y + .14f);
+    AddBareLegs(mannequin, silhouette[0].y + .1f);
     if (plain) return AddBelt(mannequin);
     const Tier border{.to = .07f, .rows = 1, .standOff = Vec2(.016f), .pleatDepth = pleatDepth};
     mannequin.Put(SkirtTier(mannequin, silhouette, border), kAccent, Follows::Skirt);

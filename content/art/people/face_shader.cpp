@@ -118,7 +118,8 @@ vec3 Eyes(vec3 color, vec3 skin, vec2 folded, float side) {
     vec2 radii = mix(vec2(.033, .035), vec2(.037, .04), WOMAN) * (1. + .1 * SURPRISED);
     float socket = Falling(-.004, .012, Ellipse(point - vec2(.002, .007), radii)) * smoothstep(-.02, .02, point.y);
     color = mix(color, skin * vec3(.86, .68, .7), (.3 + .35 * WOMAN) * socket * (1. - .6 * BLINK));
-    color = BLINK < .85 ? OpenEye(color, skin, point, radii, side) : ClosedEye(color, point, radii);
+    // Half-shut eyes over a broad smile would look sleepy, so there they close sooner.
+    color = BLINK < mix(.85, .5, smoothstep(.7, .9, SMILE)) ? OpenEye(color, skin, point, radii, side) : ClosedEye(color, point, radii);
     return Tears(color, point);
 }
 

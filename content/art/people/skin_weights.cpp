@@ -97,7 +97,7 @@ void Weigh(engine::Vertex& vertex, const Anatomy& body, Follows follows) {
             weights.GiveToSpine(1 - belowHips);
             break;
         case Follows::Skirt:
-            weights.GiveToLegs(belowHips, .12f, .445f);
+            weights.GiveToLegs(belowHips, .085f, .465f);
             weights.GiveToSpine(1 - belowHips);
             break;
         case Follows::Hoop:

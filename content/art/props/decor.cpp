@@ -166,7 +166,7 @@ Object& Picture(Object& parent, std::string_view emoji, const Placement& placeme
     frame.Box({.28f, .32f, .04f}, kGold, .018f).At(0, 0, .02f).Glossy(.5f);
     frame.Panel({.22f, .26f}, mount).At(0, 0, .043f);
     Object& picture = Place(parent, "Picture", frame, placement);
-    Decal(picture, emoji, .18f, {.at = {0, 0, .048f}});
+    Decal(picture, emoji, .22f, {.at = {0, 0, .048f}});
     return picture;
 }
 

@@ -80,8 +80,8 @@ Object& RoundTable(Object& parent, const Placement& placement, float radius, Pai
                         kTableHeight - .014f - (1 - v) * (.1f + .012f * fold));
     };
     Shape table;
-    table.Cylinder(radius, .03f, cloth.Darker(.05f), .014f).At(0, kTableHeight - .03f, 0).Sides(42).Glossy(0);
-    table.Loft(84, 2, drape, cloth).TwoSided().Glossy(0);
+    table.Cylinder(radius, .03f, cloth, .014f).At(0, kTableHeight - .03f, 0).Sides(42).Glowing(.3f);
+    table.Loft(84, 2, drape, cloth).TwoSided().Glowing(.15f);
     table.Lathe({{.2f, 0}, {.17f, .04f}, {.055f, .11f}, {.036f, .27f}, {.052f, .45f}, {.036f, .72f}}, kWood)
         .Glossy(.3f);
     return Place(parent, "Table", table, placement);

@@ -32,10 +32,10 @@ void LayTableForTwo(const RestaurantSet& set) {
     for (const Placement& seat : {set.leftSeat, set.rightSeat, set.farSeat})
         Chair(root, seat, set.room.options.colors.upholstery);
     for (const float side : {-1.0f, 1.0f}) {
-        Cake(root, {.at = {side * .19f, kTableHeight, .05f}});
-        WineGlass(root, {.at = {side * .12f, kTableHeight, .25f}});
+        Cake(root, {.at = {side * .17f, kTableHeight, -.09f}});
+        WineGlass(root, {.at = {side * .29f, kTableHeight, .21f}});
     }
-    Candle(root, {.at = {0, kTableHeight, .14f}});
+    Candle(root, {.at = {0, kTableHeight, .06f}});
 }
 
 /// Windows, pictures and a door, for cameras that turn away from the back wall.

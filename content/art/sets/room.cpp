@@ -31,7 +31,7 @@ Shape Panelling(float length, Paint color) {
     wall.Add(panel).At((pitch - length) / 2, 0, 0).Repeat(panels, {pitch, 0, 0});
     AddMoulding(wall, length, kDadoHeight, {.05f, .07f});
     AddMoulding(wall, length, .06f, {.04f, .12f});
-    AddMoulding(wall, length, kCorniceHeight, {.08f, .16f});
+    AddMoulding(wall, length, kCorniceHeight, {.04f, .12f});
     return wall;
 }
 
