@@ -82,12 +82,15 @@ void DrawFitting(Studio& studio) {
         float facing;
         bool seated = false;
     } poses[] = {
-        {"cheer", clips::Cheer(), 175},     {"walk", clips::Walk(), 115},
-        {"run", clips::Run(), 120},         {"sit", clips::Sit(), 125, true},
-        {"legs-crossed", clips::SitLegsCrossed(), 160, true}, {"sit-flared", clips::Sit(), 125},
+        {"cheer", clips::Cheer(), 175},
+        {"walk", clips::Walk(), 115},
+        {"run", clips::Run(), 120},
+        {"sit", clips::Sit(), 125, true},
+        {"legs-crossed", clips::SitLegsCrossed(), 160, true},
+        {"sit-flared", clips::Sit(), 125},
     };
-    const art::Look looks[] = {art::looks::Heroine(), art::looks::Woman(3), art::looks::Woman(8),
-                               art::looks::Bride(), art::looks::Husband(), art::looks::Man(7)};
+    const art::Look looks[] = {art::looks::Heroine(), art::looks::Woman(3),  art::looks::Woman(8),
+                               art::looks::Bride(),   art::looks::Husband(), art::looks::Man(7)};
     for (const auto& pose : poses) {
         engine::ContactSheet sheet(std::size(looks));
         for (const art::Look& look : looks) {
@@ -95,7 +98,8 @@ void DrawFitting(Studio& studio) {
                 AddCamera(scene, {0, 1.8f, -5}, {0, 1, 0}, 25);
                 art::Ground(scene, kSand);
                 if (pose.seated) art::Chair(scene, {.facing = pose.facing});
-                art::Someone(scene, {.facing = pose.facing, .look = look, .seated = pose.seated}).animator->Start("Pose", pose.clip);
+                art::Someone(scene, {.facing = pose.facing, .look = look, .seated = pose.seated})
+                    .animator->Start("Pose", pose.clip);
             };
             studio.Open(build, 330, 520);
             studio.Step(1);

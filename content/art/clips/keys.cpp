@@ -113,7 +113,8 @@ Clip Keys::Once() const {
 }
 
 Clip Keys::Repeat(float secondsBack) {
-    Hold(secondsBack).keys.back().channels = keys[loopKey].channels;
+    Hold(secondsBack);
+    keys.back().channels = keys[loopKey].channels;
     Clip clip = Bake(true);
     clip.loopStart = keys[loopKey].time;
     Breathe(clip);
