@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/roster.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 namespace {
@@ -158,8 +159,15 @@ Object* ParticleSystem::Move(Particle& particle, float seconds) const {
     const Vec3 down = isLocal ? glm::conjugate(GetObject().Rotation()) * -kUp : -kUp;
     particle.velocity += down * (gravity * particle.scale * seconds);
     particle.velocity *= std::exp(-drag * seconds);
+    const Vec3 before = particle.position;
     particle.position += particle.velocity * seconds;
-    return nullptr;
+    if (collidesWith == 0 || particle.position == before) return nullptr;
+
+    const Vec3 from = isLocal ? GetObject().TransformPoint(before) : before;
+    const Vec3 to = isLocal ? GetObject().TransformPoint(particle.position) : particle.position;
+    const auto hit =
+        Physics::Raycast({from, Normalized(to - from, kUp)}, glm::distance(from, to), collidesWith);
+    return hit ? hit->object.Get() : nullptr;
 }
 
 std::vector<ParticleLook> ParticleSystem::Looks() const {

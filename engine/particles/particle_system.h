@@ -91,7 +91,7 @@ public:
     Mesh mesh;
     Material material;
 
-    // A particle that meets a solid collider on one of these layers ends there.
+    // A particle that meets a collider or trigger on one of these layers ends there.
     LayerMask collidesWith = 0;
     // Raised with the collider's object, once for each particle that strikes it.
     Event<Object&> onCollision;

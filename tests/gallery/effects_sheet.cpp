@@ -10,32 +10,79 @@ namespace fx = art::fx;
 
 using Maker = fx::Effect& (*)(Object& head);
 
-const Maker kEffects[] = {
-    [](Object& head) -> auto& { return fx::Hearts(head); },
-    [](Object& head) -> auto& { return fx::BrokenHearts(head); },
-    [](Object& head) -> auto& { return fx::Anger(head); },
-    [](Object& head) -> auto& { return fx::Tears(head); },
-    [](Object& head) -> auto& { return fx::Sweat(head); },
-    [](Object& head) -> auto& { return fx::Drool(head); },
-    [](Object& head) -> auto& { return fx::Sleep(head); },
-    [](Object& head) -> auto& { return fx::Dizzy(head); },
-    [](Object& head) -> auto& { return fx::BlownKisses(head); },
-    [](Object& head) -> auto& { return fx::Danger(head); },
-    [](Object& head) -> auto& { return fx::Reaction(head, "😱"); },
-    [](Object& head) -> auto& { return fx::Confetti(head, {.at = {0, -0.8f, 0.4f}}); },
-    [](Object& head) -> auto& { return fx::HeartBurst(head); },
-    [](Object& head) -> auto& { return fx::Stars(head); },
-    [](Object& head) -> auto& { return fx::Smoke(head, {.at = {0, -0.5f, 0}}); },
-    [](Object& head) -> auto& { return fx::Splash(head, {.at = {0, -0.3f, 0.4f}}); },
-    [](Object& head) -> auto& { return fx::SparkleBurst(head); },
-    [](Object& head) -> auto& { return fx::MoneyBurst(head); },
-    [](Object& head) -> auto& { return fx::EmojiBurst(head, {"😂", "🎉"}); },
-    [](Object& head) -> auto& { return fx::Sparkle(head); },
-    [](Object& head) -> auto& { return fx::ConfettiRain(head, {.at = {0, 1.2f, 0}}); },
-    [](Object& head) -> auto& { return fx::MoneyStream(head, {.at = {0, -0.4f, 0}}); },
-    [](Object& head) -> auto& { return fx::SpeedLines(head, {.at = {0, -1.6f, 0}}); },
-    [](Object& head) -> auto& { return fx::Dust(head, {.at = {0, -0.6f, 0.3f}}); },
-};
+const Maker kEffects[] = {[](Object & head) -> auto& {return fx::Hearts(head);
+}  // namespace
+, [](Object& head) -> auto& {
+    return fx::BrokenHearts(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Anger(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Tears(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Sweat(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Drool(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Sleep(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Dizzy(head);
+}
+, [](Object& head) -> auto& {
+    return fx::BlownKisses(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Danger(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Reaction(head, "😱");
+}
+, [](Object& head) -> auto& {
+    return fx::Confetti(head, {.at = {0, -0.8f, 0.4f}});
+}
+, [](Object& head) -> auto& {
+    return fx::HeartBurst(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Stars(head);
+}
+, [](Object& head) -> auto& {
+    return fx::Smoke(head, {.at = {0, -0.5f, 0}});
+}
+, [](Object& head) -> auto& {
+    return fx::Splash(head, {.at = {0, -0.3f, 0.4f}});
+}
+, [](Object& head) -> auto& {
+    return fx::SparkleBurst(head);
+}
+, [](Object& head) -> auto& {
+    return fx::MoneyBurst(head);
+}
+, [](Object& head) -> auto& {
+    return fx::EmojiBurst(head, {"😂", "🎉"});
+}
+, [](Object& head) -> auto& {
+    return fx::Sparkle(head);
+}
+, [](Object& head) -> auto& {
+    return fx::ConfettiRain(head, {.at = {0, 1.2f, 0}});
+}
+, [](Object& head) -> auto& {
+    return fx::MoneyStream(head, {.at = {0, -0.4f, 0}});
+}
+, [](Object& head) -> auto& {
+    return fx::SpeedLines(head, {.at = {0, -1.6f, 0}});
+}
+, [](Object& head) -> auto& {
+    return fx::Dust(head, {.at = {0, -0.6f, 0.3f}});
+}
+,
+};  // namespace gallery
 
 void DrawEffects(Studio& studio) {
     ContactSheet sheet(8);

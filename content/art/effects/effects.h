@@ -6,9 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 
-// Ready particle effects, sized for a person. Each is a new child of `parent` and waits for its Play, unless it
-// is wrapped in Playing. A stream goes on until it is stopped; a burst happens once for each Play.
-// All their fields can still be changed.
+// Ready particle effects, sized for a person. Each is a new child of `parent` and waits for its Play, unless
+// it is wrapped in Playing. A stream goes on until it is stopped; a burst happens once for each Play. All
+// their fields can still be changed.
 namespace art::fx {
 
 using Effect = engine::ParticleSystem;
@@ -50,7 +50,8 @@ Effect& HeartBurst(engine::Object& parent, const Spot& spot = {});
 Effect& Stars(engine::Object& parent, const Spot& spot = {});
 // A puff large enough to hide a change of clothes.
 Effect& Smoke(engine::Object& parent, const Spot& spot = {});
-Effect& Splash(engine::Object& parent, const Spot& spot = {}, engine::Color color = engine::Color::Hex(0x7fd4ff));
+Effect& Splash(engine::Object& parent, const Spot& spot = {},
+               engine::Color color = engine::Color::Hex(0x7fd4ff));
 Effect& SparkleBurst(engine::Object& parent, const Spot& spot = {});
 Effect& MoneyBurst(engine::Object& parent, const Spot& spot = {});
 // A fountain of any emoji.

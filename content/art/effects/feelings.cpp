@@ -12,7 +12,8 @@ constexpr Vec3 kMouth{0, -0.1f, 0.17f};
 constexpr Vec3 kRightEye{0.075f, -0.03f, 0.17f};
 constexpr Color kWater = Color::Hex(0x7fd4ff);
 
-Effect& RisingEmoji(Object& head, std::string name, const Spot& spot, std::vector<Sprite> sprites, float perSecond) {
+Effect& RisingEmoji(Object& head, std::string name, const Spot& spot, std::vector<Sprite> sprites,
+                    float perSecond) {
     Effect& effect = NewStream(head, std::move(name), Shifted(spot, kAboveHair), perSecond);
     effect.sprites = std::move(sprites);
     effect.emitterSize = {0.4f, 0.05f, 0.4f};

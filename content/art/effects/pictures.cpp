@@ -20,7 +20,8 @@ float Circle(Vec2 point, Vec2 centre, float radius) {
 
 // The painter's points run from -1 to 1. At an emoji's size, the picture is batched with the emoji.
 Sprite Paint(const char* key, Color (*painter)(Vec2)) {
-    return Sprite::Painted(key, kEmojiSize, kEmojiSize, [painter](Vec2 uv) { return painter(uv * 2.0f - 1.0f); });
+    return Sprite::Painted(key, kEmojiSize, kEmojiSize,
+                           [painter](Vec2 uv) { return painter(uv * 2.0f - 1.0f); });
 }
 
 float Cloud(Vec2 point) {
@@ -46,7 +47,8 @@ Sprite PuffPicture() {
 Sprite DropPicture() {
     return Paint("drop", [](Vec2 point) {
         const float along = InverseLerp(0.35f, -0.85f, point.y);
-        const float distance = Circle(point, {0, glm::mix(0.35f, -0.85f, along)}, glm::mix(0.55f, 0.05f, along));
+        const float distance =
+            Circle(point, {0, glm::mix(0.35f, -0.85f, along)}, glm::mix(0.55f, 0.05f, along));
         const float shine = Inside(Circle(point, {-0.18f, 0.48f}, 0.16f));
         const float body = glm::mix(1.0f, 0.78f, glm::smoothstep(-0.25f, 0.0f, distance));
         return Color{}.Shaded(std::max(body, shine)).WithAlpha(Inside(distance));

@@ -1,0 +1,209 @@
+#include "engine/particles/particle_system.h"
+#include "engine/render/lighting.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/render_test.h"
+
+namespace engine {
+namespace {
+
+Sprite RedOverBlue() {
+    return Sprite::Painted("red over blue", 32, 32, [](Vec2 uv) { return uv.y > 0.5f ? kRed : kBlue; });
+}
+
+TEST_P(RenderTest, NearThingsHideFarOnesAndOnlyFrontsAreDrawn) {
+    AddSquare({2, 2, 1}, kGreen).GetObject().SetLocalScale(2);
+    AddSquare({2, 2, 0}, kRed);
+    AddSquare({-2, 2, 0}, kRed).GetObject().SetEulerAngles({0, 180, 0});
+    AddSquare({-2, 0, 0}, kBlue).GetObject().SetLocalScale({-1, 1, 1});
+    AddSquare({0, -2, 0}, kRed).GetObject().SetLocalScale(0);
+    AddSquare({2, -2, 0}, kRed);
+    AddSquare({2, -2, 1}, kGreen).material.alwaysOnTop = true;
+    Draw();
+
+    EXPECT_TRUE(IsNear(frame.At(100, 20).Rgb(), kRed.Rgb())) << "x runs right and y up";
+    EXPECT_TRUE(Shows({1.2f, 2, 0}, kGreen));
+    EXPECT_TRUE(Shows({-2, 2, 0}, kBackground));
+    EXPECT_TRUE(Shows({-2, 0, 0}, kBlue)) << "a mirrored mesh keeps its front";
+    EXPECT_TRUE(Shows({0, -2, 0}, kBackground));
+    EXPECT_TRUE(Shows({2, -2, 0}, kGreen));
+}
+
+TEST_P(RenderTest, MaterialsTintBlendAndTexture) {
+    MeshData slotted = Square();
+    for (Vertex& vertex : slotted.vertices) vertex.slot = 3;
+    AddSquare({-2, 2, 0}, {}, Mesh(slotted)).material.SetPaletteColor(3, kGreen);
+    AddSquare({0, 2, 0}, {}).material.texture = RedOverBlue();
+    AddSquare({-2, 0, 0}, kRed.WithAlpha(0.5f));
+    AddSquare({-2, 0, 1}, kBlue.WithAlpha(0.8f));
+    AddSquare({0, 0, 0}, kRed).material.blending = Blending::Additive;
+    AddSquare({0, 0, 1}, kGreen);
+    AddSquare({2, 0, 0}, kRed).material.pattern = {PatternKind::Stripes, kBlue, 0.5f};
+    Draw();
+
+    EXPECT_TRUE(Shows({-2, 2, 0}, kGreen));
+    EXPECT_TRUE(Shows({0, 2.3f, 0}, kRed));
+    EXPECT_TRUE(Shows({0, 1.7f, 0}, kBlue));
+    EXPECT_TRUE(Shows({-2, 0, 0}, {0.5f, 0, 0.4f}));
+    EXPECT_TRUE(Shows({0, 0, 0}, {1, 1, 0}));
+    EXPECT_TRUE(IsNear(ColorAt({1.75f, 0, 0}) + ColorAt({2.25f, 0, 0}), {1, 0, 1}, 0.06f));
+}
+
+TEST_P(RenderTest, ASurfaceShaderReadsItsOwnMaterialAndBlendShapes) {
+    static constexpr SurfaceShader kMixer{"mixer", R"(
+        uniform float red;
+        uniform vec3 base;
+        void Paint(inout Surface surface) { surface.color.rgb = base + vec3(red, 0.0, 0.0); }
+    )"};
+    auto& first = AddSquare<SkinnedMeshRenderer>({-1, 0, 0}, {});
+    first.material.surface = &kMixer;
+    first.material.SetColor("base", kBlue);
+    first.blendShapeValues = {{4, "red"}};
+    first.SetBlendShapeWeight(4, 50);
+    auto& second = AddSquare({1, 0, 1}, {});
+    second.material.surface = &kMixer;
+    second.material.SetFloat("red", 1);
+    Draw();
+
+    EXPECT_TRUE(Shows({-1, 0, 0}, {0.5f, 0, 1}));
+    EXPECT_TRUE(Shows({1, 0, 0}, kRed));
+
+    static constexpr SurfaceShader kBroken{"broken", "nonsense"};
+    second.material.surface = &kBroken;
+    EXPECT_THROW(Draw(), std::runtime_error);
+}
+
+TEST_P(RenderTest, ASkinFollowsItsBonesUnderAScaledRootAndAScaledBone) {
+    auto& skin = AddSquare<SkinnedMeshRenderer>({0, 0, 0}, kRed);
+    Object& bone = skin.GetObject().Create("Bone", {0, -0.5f, 0});
+    skin.Bind({bone});
+    skin.GetObject().SetLocalScale(0.5f);
+    bone.SetLocalPosition({2, 0, 0});
+    bone.SetLocalEulerAngles({0, 0, -90});
+    bone.SetLocalScale(3);
+    Draw();
+
+    // The square now reaches from the bone, at x = 1, a metre and a half to the right.
+    for (const float x : {1.1f, 2.4f}) EXPECT_TRUE(Shows({x, 0.6f, 0}, kRed)) << x;
+    for (const float x : {0.0f, 0.85f, 2.65f}) EXPECT_TRUE(Shows({x, 0, 0}, kBackground)) << x;
+    EXPECT_TRUE(IsNear(skin.BakeMesh().Bounds().max, {5, 1.5f, 0}));
+
+    skin.GetObject().SetPosition({50, 0, 0});
+    bone.SetPosition({-2, 0, 0});
+    Draw();
+    EXPECT_TRUE(Shows({-1.5f, 0, 0}, kRed)) << "it is culled by its bones, not by its root";
+}
+
+TEST_P(RenderTest, ABlendShapeMovesOnlyItsOwnRenderer) {
+    MeshData data = Square();
+    MeshData raised;
+    raised.Append(data, glm::translate(Mat4(1), {0, 4, 0}));
+    data.AddMorphTarget(raised);
+    const Mesh mesh(data);
+    AddSquare<SkinnedMeshRenderer>({-1, 0, 0}, kRed, mesh).SetBlendShapeWeight(0, 50);
+    AddSquare<SkinnedMeshRenderer>({1, 0, 0}, kGreen, mesh);
+    Draw();
+
+    EXPECT_TRUE(Shows({-1, 2, 0}, kRed));
+    EXPECT_TRUE(Shows({-1, 0, 0}, kBackground));
+    EXPECT_TRUE(Shows({1, 0, 0}, kGreen));
+}
+
+TEST_P(RenderTest, StillSceneryIsOneDrawCallAndStillShowsEveryChange) {
+    scene.Create("Light").Add<Lighting>().shadowRadius = 0;
+    std::vector<MeshRenderer*> squares;
+    for (const float x : {-2.4f, -1.2f, 0.0f, 1.2f}) {
+        squares.push_back(&AddSquare({x, 0, 0}, x < 0 ? kRed : kGreen));
+        squares.back()->GetObject().isStatic = true;
+    }
+    AddSquare({40, 0, 0}, kRed);
+    Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1) << "what is out of view is not drawn";
+    EXPECT_EQ(renderer.Stats().triangles, 8);
+    EXPECT_TRUE(Shows({-1.2f, 0, 0}, kRed));
+
+    squares[0]->GetObject().SetPosition({0, 2, 0});
+    squares[1]->material.color = kBlue;
+    squares[2]->GetObject().Destroy();
+    Draw();
+    EXPECT_TRUE(Shows({-2.4f, 0, 0}, kBackground));
+    EXPECT_TRUE(Shows({0, 2, 0}, kRed));
+    EXPECT_TRUE(Shows({-1.2f, 0, 0}, kBlue));
+    EXPECT_TRUE(Shows({0, 0, 0}, kBackground));
+    EXPECT_TRUE(Shows({1.2f, 0, 0}, kGreen));
+}
+
+TEST_P(RenderTest, AShadowFallsAwayFromTheSun) {
+    scene.Create("Light").Add<Lighting>().toSun = {-1, 0, -1};
+    auto& wall = AddSquare({0, 0, 1.5f}, {0.8f, 0.8f, 0.8f});
+    wall.material.shading = Shading::Lit;
+    wall.GetObject().SetLocalScale(6);
+    auto& caster = AddSquare({0, 0, 0}, kRed);
+    Draw();
+    EXPECT_LT(ColorAt({1.5f, 0, 0}).r, ColorAt({-1.5f, 0, 0}).r - 0.1f);
+
+    caster.castShadows = false;
+    Draw();
+    EXPECT_NEAR(ColorAt({1.5f, 0, 0}).r, ColorAt({-1.5f, 0, 0}).r, 0.02f);
+}
+
+TEST_P(RenderTest, SpritesFillFromTheLeftAndShareADrawCallWithParticles) {
+    auto& bar = scene.Create("Bar", {0, 2, 0}).Add<SpriteRenderer>();
+    bar.size = {4, 1};
+    bar.material.color = kGreen;
+    bar.material.SetFloat(SpriteRenderer::kFill, 0.25f);
+    auto& heart = scene.Create("Heart").Add<SpriteRenderer>(Sprite::Emoji("💙"), 2.0f);
+    heart.billboard = true;
+    heart.GetObject().SetEulerAngles({0, 90, 0});
+    auto& particles = scene.Create("Particles", {0, -2, 0}).Add<ParticleSystem>();
+    particles.colors = {kRed};
+    particles.size = 1;
+    particles.popIn = 0;
+    particles.Emit(3);
+    Draw();
+
+    EXPECT_TRUE(Shows({-1.2f, 2, 0}, kGreen));
+    EXPECT_TRUE(Shows({-0.8f, 2, 0}, kBackground));
+    EXPECT_GT(ColorAt({0, 0, 0}).b, ColorAt({0, 0, 0}).r + 0.3f);
+    EXPECT_TRUE(Shows({0, -2, 0}, kRed));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_P(RenderTest, OverlayAndTextureCamerasDrawTheirOwnLayers) {
+    const int layer = LayerNamed("Effects");
+    camera.cullingMask = ~MaskOf(layer);
+    AddSquare({0, 2, 0}, kRed);
+    AddSquare({0, 2, 1}, kGreen).GetObject().layer = layer;
+    Camera& overlay = AddCamera();
+    overlay.isOverlay = true;
+    overlay.cullingMask = MaskOf(layer);
+    Camera& filming = AddCamera();
+    filming.cullingMask = MaskOf(layer);
+    filming.background = kBlue;
+    filming.targetTexture = Sprite::RenderTexture(60, 60);
+    scene.Create("Monitor", {0, -1, 0}).Add<SpriteRenderer>(filming.targetTexture, 3.0f);
+    Draw();
+
+    EXPECT_TRUE(Shows({0, 2, 0}, kRed)) << "the overlay is not in the stack yet";
+    EXPECT_TRUE(Shows({0, 0, 0}, kGreen));
+    EXPECT_TRUE(Shows({0, -2, 0}, kBlue));
+
+    camera.overlayStack = {overlay};
+    Draw();
+    EXPECT_TRUE(Shows({0, 2, 0}, kGreen));
+    EXPECT_TRUE(Shows({0, -2, 0}, kBlue));
+}
+
+TEST_P(RenderTest, AMeshThatCannotBeBuiltCostsOneErrorLine) {
+    AddSquare({0, 0, 0}, kRed, Mesh("faulty", []() -> MeshData { throw std::logic_error("no such shape"); }));
+    AddSquare({2, 0, 0}, kGreen);
+    Draw();
+    Draw();
+    EXPECT_EQ(log.TakeErrors("no such shape"), 1);
+    EXPECT_TRUE(Shows({2, 0, 0}, kGreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RenderTest, testing::Values(Quality::Full, Quality::Fast),
+                         [](const auto& info) { return info.param == Quality::Full ? "Full" : "Fast"; });
+
+}  // namespace
+}  // namespace engine
