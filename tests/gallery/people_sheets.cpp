@@ -1,4 +1,3 @@
-#include "content/art/clips/clips.h"
 #include "content/art/kit.h"
 #include "tests/gallery/studio.h"
 

@@ -41,19 +41,33 @@ float HairLocks::Cap(Vec3 point) const {
     return style == Hair::Bald ? distance::Intersection(cap - .005f, point.y - .07f, .02f) : cap;
 }
 
+float HairLocks::Lock::Distance(Vec3 point) const {
+    // Only the two links at the nearest bead can be nearest, and beads are much cheaper to measure.
+    size_t nearest = 0;
+    float nearestSquared = 1e9f;
+    for (size_t i = 0; i < beads.size(); ++i) {
+        const Vec3 offset = point - Vec3(beads[i]);
+        const float squared = glm::dot(offset, offset);
+        if (squared < nearestSquared) {
+            nearest = i;
+            nearestSquared = squared;
+        }
+    }
+    const Vec4& bead = beads[nearest];
+    const auto toLink = [&](const Vec4& other) { return distance::Limb(point, Vec3(bead), Vec3(other), bead.w, other.w); };
+    float toLock = std::sqrt(nearestSquared) - bead.w;
+    if (nearest > 0) toLock = std::min(toLock, toLink(beads[nearest - 1]));
+    if (nearest + 1 < beads.size()) toLock = std::min(toLock, toLink(beads[nearest + 1]));
+    return toLock;
+}
+
 float HairLocks::Distance(Vec3 point) const {
     float nearest = Cap(point);
     for (const Lock& lock : locks) {
         const Vec3 outside = glm::max(glm::max(lock.low - point, point - lock.high), Vec3(0));
         const float reach = std::max(nearest, 0.0f) + kLockBlend;
         if (glm::dot(outside, outside) > reach * reach) continue;
-        float toLock = glm::distance(point, Vec3(lock.beads[0])) - lock.beads[0].w;
-        for (size_t i = 1; i < lock.beads.size(); ++i) {
-            const Vec4& from = lock.beads[i - 1];
-            const Vec4& to = lock.beads[i];
-            toLock = std::min(toLock, distance::Limb(point, Vec3(from), Vec3(to), from.w, to.w));
-        }
-        nearest = distance::Union(nearest, toLock, kLockBlend);
+        nearest = distance::Union(nearest, lock.Distance(point), kLockBlend);
     }
     return nearest;
 }

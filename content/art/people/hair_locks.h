@@ -20,6 +20,8 @@ public:
 private:
     /// A chain of spheres (centre and radius) and the box that holds them.
     struct Lock {
+        float Distance(Vec3 point) const;
+
         std::vector<Vec4> beads;
         Vec3 low{1e9f};
         Vec3 high{-1e9f};
