@@ -54,7 +54,9 @@ float HairLocks::Lock::Distance(Vec3 point) const {
         }
     }
     const Vec4& bead = beads[nearest];
-    const auto toLink = [&](const Vec4& other) { return distance::Limb(point, Vec3(bead), Vec3(other), bead.w, other.w); };
+    const auto toLink = [&](const Vec4& other) {
+        return distance::Limb(point, Vec3(bead), Vec3(other), bead.w, other.w);
+    };
     float toLock = std::sqrt(nearestSquared) - bead.w;
     if (nearest > 0) toLock = std::min(toLock, toLink(beads[nearest - 1]));
     if (nearest + 1 < beads.size()) toLock = std::min(toLock, toLink(beads[nearest + 1]));

@@ -70,7 +70,7 @@ void DressAvenue(Object& park, float length) {
 void AddRoad(Object& street, float length) {
     constexpr float kMiddle = 5.7f;
     const float span = length - kStart;
-    Shape road = Flat({5.2f, span}, 0x8480a8).At(kMiddle, -.01f, kStart + span / 2);
+    Shape road = Flat({5.2f, span}, 0x8480a8).At(kMiddle, -.006f, kStart + span / 2);
     road.Add(Flat({.14f, 1.4f}, paint::kCream))
         .At(kMiddle, 0, kStart + 1)
         .Repeat(static_cast<int>(span / 3), {0, 0, 3});
@@ -83,7 +83,7 @@ void AddRoad(Object& street, float length) {
 }  // namespace
 
 Object& Ground(Object& parent, Paint color) {
-    return PlaceBackdrop(parent, "Ground", Flat({600, 600}, color).At(0, -.03f, 0), {},
+    return PlaceBackdrop(parent, "Ground", Flat({600, 600}, color).At(0, -.012f, 0), {},
                          {PatternKind::Checker, color.Darker(.045f), 2});
 }
 

@@ -22,7 +22,7 @@ engine::Lighting& Light(engine::Object& parent, Mood mood) {
             lighting.skyTop = Paint(0x8a60d8);
             lighting.skyBottom = Paint(0xffd9c4);
             lighting.toSun = {-.3f, .74f, -.66f};
- lighting.shadowRadius = 3.5f;
+            lighting.shadowRadius = 3.5f;
             lighting.shadowCentre = object.Position() + Vec3(0, .7f, .3f);
             break;
         case Mood::Day: SetSky(lighting, 0x4aaef8, 0xc8ecff); break;
