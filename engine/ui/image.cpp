@@ -68,7 +68,10 @@ void Image::PaintPanel(Painter& painter, const Box& face) const {
         painter.DrawBox(
             {.box = outer, .radius = outerRadius, .top = rim, .bottom = rim, .rim = style.border + 1});
     }
-    if (style.lip > 0) painter.DrawBox({body, style.radius, style.lipColor * color, style.lipColor * color});
+    if (style.lip > 0) {
+        const Color lip = style.lipColor * color;
+        painter.DrawBox({face.Moved({0, -style.lip}), style.radius, lip, lip});
+    }
     painter.DrawBox({face, style.radius, top, bottom, style.blur});
     if (style.gloss > 0) painter.DrawBox(Gloss(face, style.radius, style.gloss * color.a));
 }

@@ -33,6 +33,21 @@ constexpr std::array<Shades, 9> kShades{{
 
 constexpr int kRayCount = 12;
 
+// A triangle that fades outwards, with a thin strip along each side that smooths its edge.
+void AddRay(TriangleList::Batch& rays, float angle, float length, Color color) {
+    constexpr float kHalfAngle = kPi / kRayCount / 2;
+    constexpr float kEdgeWidth = 2;
+    const auto direction = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
+    const auto hub = static_cast<std::uint32_t>(rays.vertices.size());
+    rays.vertices.push_back({.color = color});
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = angle + side * kHalfAngle;
+        rays.vertices.push_back({.position = direction(edge) * length, .color = color.WithAlpha(0)});
+        rays.vertices.push_back({.position = direction(edge + side * kPi / 2) * kEdgeWidth, .color = color.WithAlpha(0)});
+    }
+    for (const std::uint32_t corner : {0, 1, 3, 0, 1, 2, 0, 3, 4}) rays.indices.push_back(hub + corner);
+}
+
 Placement WithLineSize(const Placement& placement, float fontSize) {
     return OrSized(placement, {500, fontSize * 1.3f});
 }
@@ -122,16 +137,9 @@ Image& Glow(Object& parent, const Placement& placement, Color color) {
 
 Object& Sunburst(Object& parent, const Placement& placement, Color color) {
     Object& burst = AddRect(parent, "Sunburst", placement);
-    const auto rimPoint = [&](float rays) {
-        const float angle = glm::radians(360 * rays / kRayCount);
-        return Vec2(std::cos(angle), std::sin(angle)) * placement.size.x / 2.0f;
-    };
-    for (int i = 0; i < kRayCount; ++i) {
-        // The side edges run from the hub, so they fade with the ray and need no smoothing.
-        Polygon& ray = AddPolygon(burst, "Ray", {}, {rimPoint(i - 0.25f), rimPoint(i + 0.25f)}, color);
-        ray.hub = {};
-        ray.rimColor = color.WithAlpha(0);
-    }
+    auto& batches = burst.Add<TriangleList>().batches;
+    batches.emplace_back();
+    for (int i = 0; i < kRayCount; ++i) AddRay(batches.back(), 2 * kPi * i / kRayCount, placement.size.x / 2, color);
     return burst;
 }
 

@@ -16,8 +16,8 @@ struct Ornament {
 };
 
 constexpr Ornament kOrnaments[] = {
-    {{0.10f, 0.84f}, 62, 16}, {{0.91f, 0.83f}, 48, -14}, {{0.08f, 0.56f}, 44, -10}, {{0.92f, 0.52f}, 60, 12},
-    {{0.06f, 0.27f}, 52, 14}, {{0.94f, 0.22f}, 44, -18}, {{0.13f, 0.06f}, 64, -12}, {{0.87f, 0.05f}, 56, 10},
+    {{0.09f, 0.72f}, 62, 16}, {{0.92f, 0.73f}, 48, -14}, {{0.07f, 0.46f}, 44, -10}, {{0.92f, 0.44f}, 60, 12},
+    {{0.08f, 0.25f}, 52, 14}, {{0.94f, 0.22f}, 44, -18}, {{0.13f, 0.06f}, 64, -12}, {{0.87f, 0.05f}, 56, 10},
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ BackdropLook FailLook() {
 void AddBackdrop(Object& parent, const BackdropLook& look) {
     AddPanel(parent, "Gradient", Stretched(), {.top = look.top, .bottom = look.bottom});
     art::Spin(
-        art::Sunburst(parent, {.at = {0, 130}, .size = {1100, 1100}}, palette::kWhite.WithAlpha(look.rays)),
+        art::Sunburst(parent, {.at = {0, 90}, .size = {1100, 1100}}, palette::kWhite.WithAlpha(look.rays)),
         40);
 
     size_t next = 0;

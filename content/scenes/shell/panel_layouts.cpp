@@ -31,7 +31,7 @@ Object& Throbbing(Object& panel, Vec2 at) {
 void AddStars(Object& panel) {
     for (const float side : {-1.0f, 1.0f, 0.0f}) {
         const float size = side == 0 ? 132 : 100;
-        const Placement placement{.at = {side * 118, side == 0 ? 212 : 182}, .size = Vec2(size)};
+        const Placement placement{.at = {side * 118, side == 0 ? 202 : 172}, .size = Vec2(size)};
         art::Pulse(art::Icon(panel, "⭐", placement, -side * 16).GetObject(), 0.05f, 1.3f + side * 0.15f);
     }
 }
@@ -40,7 +40,7 @@ void AddStars(Object& panel) {
 
 WinLayout LayOutWin(Object& panel) {
     AddHeadline(panel, "Nailed it!", 326, Tone::Gold);
-    art::Sway(art::Icon(panel, "😎", {.at = {0, 40}, .size = {220, 220}}).GetObject());
+    art::Sway(art::Icon(panel, "😎", {.at = {0, 44}, .size = {210, 210}}).GetObject());
     AddStars(panel);
 
     Object& reward = art::Panel(panel, {.at = {12, -140}, .size = {230, 72}}, Tone::Dark, 36).GetObject();
@@ -51,7 +51,7 @@ WinLayout LayOutWin(Object& panel) {
 
 FailLayout LayOutFail(Object& panel) {
     AddHeadline(panel, "Level failed", 316, Tone::Red);
-    art::Sway(art::Icon(panel, "😭", {.at = {0, 130}, .size = {220, 220}}).GetObject(), 5, 1.2f);
+    art::Sway(art::Icon(panel, "😭", {.at = {0, 120}, .size = {220, 220}}).GetObject(), 5, 1.2f);
 
     Button& retry =
         art::TextButton(Throbbing(panel, {0, -62}), "RetryButton", "Try again", {.size = {360, 88}});
@@ -75,7 +75,7 @@ FailLayout LayOutFail(Object& panel) {
 VipLayout LayOutVip(Object& panel) {
     art::Dimmer(panel, 0.82f).blocksControls = true;
     Object& shine =
-        art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kYellow.WithAlpha(0.75f));
+        art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kPink.WithAlpha(0.7f));
 
     Object& card = art::Panel(panel, {.at = {0, 45}, .size = {370, 380}}, Tone::Purple, 40).GetObject();
     art::Glow(card, {.at = {0, 35}, .size = {320, 320}}, palette::kWhite.WithAlpha(0.55f));
