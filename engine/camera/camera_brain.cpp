@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/roster.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 
@@ -26,8 +27,7 @@ void CameraBrain::Awake() {
 VirtualCamera* CameraBrain::Choose() const {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : Roster<VirtualCamera>::All()) {
-        if (&camera->GetScene() == &GetScene() && (!best || camera->priority >= best->priority))
-            best = camera;
+        if (!best || camera->priority >= best->priority) best = camera;
     }
     return best;
 }
@@ -35,9 +35,10 @@ VirtualCamera* CameraBrain::Choose() const {
 void CameraBrain::SwitchTo(VirtualCamera& next) {
     outgoing = IsBlending() ? nullptr : live;
     from = shown;
-    blendLength = live.WasSet() ? next.blendSeconds.value_or(defaultBlendSeconds) : 0;
+    blendLength = liveScene.Get() == &next.GetScene() ? next.blendSeconds.value_or(defaultBlendSeconds) : 0;
     blendElapsed = 0;
     live = next;
+    liveScene = next.GetScene();
     next.Track(std::nullopt);
 }
 

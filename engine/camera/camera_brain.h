@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Sits beside a Camera and moves it to the live virtual camera of its own scene, easing over when that
-// changes. It cuts to the first one, and leaves the camera alone while there is none. It runs in game time.
+// Sits beside a Camera and moves it to the live virtual camera, easing over when that changes. It cuts to the
+// first one of each scene, and leaves the camera alone while there is none. It runs in game time.
 class CameraBrain : public Behaviour {
 public:
     VirtualCamera* LiveCamera() const { return live.Get(); }
@@ -22,6 +22,7 @@ private:
     void Advance(float seconds);
 
     Ref<VirtualCamera> live;
+    Ref<Scene> liveScene;
     // The camera being left, which keeps tracking during the blend. Unset if a blend was cut short.
     Ref<VirtualCamera> outgoing;
     Shot from;

@@ -12,7 +12,7 @@ struct Caption {
 
 // The line that says what to do, along the bottom of the screen unless placed elsewhere.
 Caption TaskBanner(engine::Object& hud, std::string_view emoji, std::string task,
-                   engine::Placement placement = {.anchor = engine::anchor::kBottom, .at = {0, 82}},
+                   engine::Placement placement = {.anchor = engine::anchor::kBottom, .at = {0, 98}},
                    Tone tone = Tone::Gold);
 
 // A tilted shout such as "Busted!", which may hold emoji. Its root starts at scale zero: scale it to one.

@@ -43,7 +43,8 @@ void AddRay(TriangleList::Batch& rays, float angle, float length, Color color) {
     for (const float side : {-1.0f, 1.0f}) {
         const float edge = angle + side * kHalfAngle;
         rays.vertices.push_back({.position = direction(edge) * length, .color = color.WithAlpha(0)});
-        rays.vertices.push_back({.position = direction(edge + side * kPi / 2) * kEdgeWidth, .color = color.WithAlpha(0)});
+        rays.vertices.push_back(
+            {.position = direction(edge + side * kPi / 2) * kEdgeWidth, .color = color.WithAlpha(0)});
     }
     for (const std::uint32_t corner : {0, 1, 3, 0, 1, 2, 0, 3, 4}) rays.indices.push_back(hub + corner);
 }
@@ -139,7 +140,8 @@ Object& Sunburst(Object& parent, const Placement& placement, Color color) {
     Object& burst = AddRect(parent, "Sunburst", placement);
     auto& batches = burst.Add<TriangleList>().batches;
     batches.emplace_back();
-    for (int i = 0; i < kRayCount; ++i) AddRay(batches.back(), 2 * kPi * i / kRayCount, placement.size.x / 2, color);
+    for (int i = 0; i < kRayCount; ++i)
+        AddRay(batches.back(), 2 * kPi * i / kRayCount, placement.size.x / 2, color);
     return burst;
 }
 

@@ -116,9 +116,13 @@ Object& PointingHand(Object& parent, const Placement& placement) {
 }
 
 Object& TapCursor(Object& parent, const Placement& placement) {
-    const PanelStyle halo{.radius = 100, .top = palette::kSky.WithAlpha(0.4f), .border = 9, .borderColor = palette::kInk.WithAlpha(0.55f)};
+    const PanelStyle halo{.radius = 100,
+                          .top = palette::kSky.WithAlpha(0.4f),
+                          .border = 9,
+                          .borderColor = palette::kInk.WithAlpha(0.55f)};
     Object& cursor = AddPanel(parent, "Cursor", OrSized(placement, {64, 64}), halo).GetObject();
-    AddPanel(cursor, "Ring", Stretched(-2, -2), {.radius = 100, .top = palette::kWhite.WithAlpha(0), .border = 5});
+    AddPanel(cursor, "Ring", Stretched(-2, -2),
+             {.radius = 100, .top = palette::kWhite.WithAlpha(0), .border = 5});
     AddPanel(cursor, "Dot", {.size = {28, 28}}, {.radius = 14});
     return cursor;
 }

@@ -2,7 +2,7 @@
 
 #include "content/art/widgets/idle_motion.h"
 
-namespace shell_scenes {
+namespace content::screens {
 
 using namespace engine;
 namespace palette = art::palette;
@@ -60,4 +60,4 @@ void AddLogo(Object& parent, Vec2 at) {
     art::Label(words, "Pranks", {.at = {0, -80}}, 116, palette::kYellow);
 }
 
-}  // namespace shell_scenes
+}  // namespace content::screens

@@ -5,7 +5,7 @@
 
 #include "content/art/widgets/basics.h"
 
-namespace shell_scenes {
+namespace content::screens {
 
 struct BackdropLook {
     engine::Color top;
@@ -26,4 +26,4 @@ void AddBackdrop(engine::Object& parent, const BackdropLook& look);
 // The game's name under its mascot.
 void AddLogo(engine::Object& parent, engine::Vec2 at);
 
-}  // namespace shell_scenes
+}  // namespace content::screens

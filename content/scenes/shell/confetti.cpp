@@ -3,7 +3,7 @@
 #include "content/art/palette.h"
 #include "engine/core/object.h"
 
-namespace shell_scenes {
+namespace content::screens {
 
 using namespace engine;
 
@@ -48,4 +48,4 @@ ParticleSystem& AddConfetti(Camera& camera) {
     return left;
 }
 
-}  // namespace shell_scenes
+}  // namespace content::screens

@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 
-namespace shell_scenes {
+namespace content::screens {
 
 using namespace engine;
 
@@ -48,4 +48,4 @@ void AddCurtain(Scene& gameScene) {
     curtain.flash = AddImage(canvas, "Flash", Stretched(), art::palette::kLilac.WithAlpha(0));
 }
 
-}  // namespace shell_scenes
+}  // namespace content::screens

@@ -4,7 +4,7 @@
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/shell/backdrops.h"
 
-namespace shell_scenes {
+namespace content::screens {
 
 using namespace engine;
 using art::Tone;
@@ -74,8 +74,7 @@ FailLayout LayOutFail(Object& panel) {
 
 VipLayout LayOutVip(Object& panel) {
     art::Dimmer(panel, 0.82f).blocksControls = true;
-    Object& shine =
-        art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kPink.WithAlpha(0.7f));
+    Object& shine = art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kPink.WithAlpha(0.7f));
 
     Object& card = art::Panel(panel, {.at = {0, 45}, .size = {370, 380}}, Tone::Purple, 40).GetObject();
     art::Glow(card, {.at = {0, 35}, .size = {320, 320}}, palette::kWhite.WithAlpha(0.55f));
@@ -108,4 +107,4 @@ LoadingLayout LayOutLoading(Object& panel) {
     return {spinner};
 }
 
-}  // namespace shell_scenes
+}  // namespace content::screens

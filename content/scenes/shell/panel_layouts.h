@@ -4,7 +4,7 @@
 #include "engine/ui/controls.h"
 
 // The look of the shell's full-screen panels. Each fills the panel's object and returns what the rules need.
-namespace shell_scenes {
+namespace content::screens {
 
 struct WinLayout {
     engine::Button& next;
@@ -34,4 +34,4 @@ FailLayout LayOutFail(engine::Object& panel);
 VipLayout LayOutVip(engine::Object& panel);
 LoadingLayout LayOutLoading(engine::Object& panel);
 
-}  // namespace shell_scenes
+}  // namespace content::screens

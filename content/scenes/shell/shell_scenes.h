@@ -2,7 +2,7 @@
 
 #include "engine/core/scene.h"
 
-namespace shell_scenes {
+namespace content {
 
 inline constexpr const char* kMainSceneName = "PelkoMainScene";
 inline constexpr const char* kGameSceneName = "GameScene";
@@ -21,4 +21,4 @@ void BuildTestScene(engine::Scene& scene);
 // A title card to record advertisements against. It never ends, so it cannot be in the level list.
 void BuildAdScene(engine::Scene& scene);
 
-}  // namespace shell_scenes
+}  // namespace content

@@ -40,6 +40,12 @@ TEST_F(CameraBrainTest, CutsToTheFirstCameraAndBlendsToTheNext) {
     EXPECT_EQ(camera.fieldOfView, 22);
 }
 
+TEST_F(CameraBrainTest, CutsToACameraOfAnotherScene) {
+    Scenes::LoadNow("Level", [](Scene& level) { level.Create("Shot", {0, 9, 0}).Add<VirtualCamera>(); });
+    Step();
+    EXPECT_TRUE(IsNear(rig.Position(), {0, 9, 0}));
+}
+
 TEST_F(CameraBrainTest, ABlendThatIsCutShortGoesOnFromWhereItWas) {
     Switch(first, second);
     Wait(0.5f);
