@@ -41,7 +41,10 @@ Shape WindowView(View view) {
     Shape outside;
     outside.Panel({kPaneRadius * 2, .5f}, horizon).FadingTo(middle).At(0, .25f, 0);
     outside.Loft(12, 1, upperSky, middle).FadingTo(zenith);
-    outside.Ball({.07f, .07f, .004f}, dusk ? 0xfff4c8 : 0xffe566).Sides(18).At(-.2f, .88f, .004f);
+    outside.Loft(
+        20, 1, [](float u, float v) { return OnCircle(u * kFullTurn, .07f * (1 - v)); },
+        dusk ? 0xfff4c8 : 0xffe566);
+    outside.Turned(90, 0, 0).At(-.2f, .88f, .005f);
     for (int house = 0; house < 7; ++house) {
         const float height = .16f + .2f * Scatter(house + 3);
         const float x = (house - 3) * .128f;
@@ -52,7 +55,8 @@ Shape WindowView(View view) {
     }
     for (int speck = 0; speck < (dusk ? 12 : 3); ++speck) {
         if (dusk) {
-            outside.Ball({.008f, .008f, .002f}, kWhite)
+            outside.Panel({.013f, .013f}, kWhite)
+                .Turned(0, 0, 45)
                 .At(Scatter(speck) * .7f - .35f, .55f + Scatter(speck + 40) * .4f, .003f);
         } else {
             outside.Ball({.07f, speck == 1 ? .06f : .04f, .003f}, kWhite)
@@ -189,10 +193,10 @@ Object& ArchedWindow(Object& parent, const Placement& placement, View view) {
     }
     Shape window;
     window.Add(WindowView(view)).At(0, 0, .015f).Glowing().Glossy(0);
-    window.Tube(arch, kCream);
+    window.Tube(arch, kCream).Sides(6);
     window.Cylinder(.035f, kArchFoot + .02f, kCream).At(.47f, 0, .03f).MirrorX();
-    window.Block({.025f, 1.15f, .03f}, kCream, .01f).At(0, 0, .03f);
-    window.Box({.92f, .025f, .03f}, kCream, .01f).At(0, kArchFoot, .03f);
+    window.Block({.025f, 1.15f, .03f}, kCream, 0).At(0, 0, .03f);
+    window.Box({.92f, .025f, .03f}, kCream, 0).At(0, kArchFoot, .03f);
     window.Box({1.1f, .06f, .14f}, kCream, .025f).At(0, -.02f, .06f);
     return PlaceBackdrop(parent, "Window", window, placement);
 }
@@ -205,7 +209,7 @@ Object& Curtains(Object& parent, const Placement& placement, Paint color) {
         return Vec3(.7f - (1 - u) * width, y, .14f + .028f * std::sin(u * 4 * kFullTurn));
     };
     Shape curtains;
-    curtains.Loft(24, 10, drape, color).MirrorX();
+    curtains.Loft(24, 8, drape, color).MirrorX();
     curtains.Ring(.075f, .015f, kGold)
         .Scaled({1, 1, .7f})
         .Turned(0, 0, -14)
@@ -213,7 +217,7 @@ Object& Curtains(Object& parent, const Placement& placement, Paint color) {
         .MirrorX()
         .Glossy();
     curtains.Rod({-.78f, kRail, .16f}, {.78f, kRail, .16f}, .022f, kGold).Glossy();
-    curtains.Ball(.04f, kGold).At(.79f, kRail, .16f).MirrorX().Glossy();
+    curtains.Ball(.04f, kGold).Sides(7).At(.79f, kRail, .16f).MirrorX().Glossy();
     return Place(parent, "Curtains", curtains, placement);
 }
 

@@ -25,10 +25,11 @@ void AddBooks(Shape& shape, float shelfHeight, int seed) {
 Object& Chair(Object& parent, const Placement& placement, Paint cushion) {
     Shape chair;
     chair.Box({.42f, .09f, .42f}, cushion, .04f).At(0, kSeatHeight - .045f, .05f);
-    chair.Box({.41f, .04f, .41f}, kWood).At(0, .38f, .05f);
+    chair.Box({.4f, .04f, .4f}, kWood, 0).At(0, .38f, .05f);
     chair.Box({.4f, .36f, .075f}, cushion, .036f).Turned(-7, 0, 0).At(0, .79f, -.2f);
-    chair.Tube({{.18f, 0, .23f, .015f}, {.165f, .38f, .21f, .025f}}, kWood).MirrorX();
+    chair.Tube({{.18f, 0, .23f, .015f}, {.165f, .38f, .21f, .025f}}, kWood).Sides(6).MirrorX();
     chair.Tube({{.18f, 0, -.2f, .015f}, {.165f, .38f, -.14f, .024f}, {.15f, .72f, -.2f, .02f}}, kWood)
+        .Sides(6)
         .MirrorX();
     return Place(parent, "Chair", chair, placement);
 }
@@ -80,7 +81,11 @@ Object& RoundTable(Object& parent, const Placement& placement, float radius, Pai
                         kTableHeight - .014f - (1 - v) * (.1f + .012f * fold));
     };
     Shape table;
-    table.Cylinder(radius, .03f, cloth, .014f).At(0, kTableHeight - .03f, 0).Sides(42).Glowing(.3f);
+    table.Cylinder(radius, .03f, cloth, .014f)
+        .At(0, kTableHeight - .03f, 0)
+        .Sides(42)
+        .Glossy(0)
+        .Glowing(.35f);
     table.Loft(84, 2, drape, cloth).TwoSided().Glowing(.15f);
     table.Lathe({{.2f, 0}, {.17f, .04f}, {.055f, .11f}, {.036f, .27f}, {.052f, .45f}, {.036f, .72f}}, kWood)
         .Glossy(.3f);

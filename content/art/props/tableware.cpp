@@ -29,6 +29,7 @@ Shape Posy() {
     for (int bloom = 0; bloom < 12; ++bloom) {
         const float reach = .027f * std::sqrt(bloom + .1f);
         posy.Ball(.034f, kPetals[bloom % 3])
+            .Sides(8)
             .At(OnCircle(glm::radians(bloom * kGoldenAngle), reach, .245f - reach * reach * 8));
     }
     return posy;

@@ -32,7 +32,7 @@ void LayTableForTwo(const RestaurantSet& set) {
     for (const Placement& seat : {set.leftSeat, set.rightSeat, set.farSeat})
         Chair(root, seat, set.room.options.colors.upholstery);
     for (const float side : {-1.0f, 1.0f}) {
-        Cake(root, {.at = {side * .17f, kTableHeight, -.09f}});
+        Cake(root, {.at = {side * .125f, kTableHeight, -.18f}});
         WineGlass(root, {.at = {side * .29f, kTableHeight, .21f}});
     }
     Candle(root, {.at = {0, kTableHeight, .06f}});
