@@ -13,23 +13,25 @@ using namespace engine::rotations;
 
 namespace {
 
-constexpr float kClaspCurl = 0.42f;
-constexpr float kPalmGap = 0.006f;
+constexpr float kClaspCurl = 0.46f;
+constexpr float kPalmGap = 0.013f;
 // From the shoulder to the clasp, with the elbow at ease.
 constexpr float kHangingReach = 0.51f;
 constexpr float kLeastDrop = 0.2f;
 // Seated people's hands rest on what is between them, no lower than this above their hips.
 constexpr float kAboveSeatedHips = 0.2f;
 // Side by side the hands hang a little ahead, clear of the hips.
-constexpr float kAhead = 0.07f;
+constexpr float kAheadStanding = 0.07f;
+constexpr float kAheadSeated = 0.27f;
 // The hands cross, so that each one's fingers close round the edge of the other instead of through it.
-constexpr float kHalfCrossing = 42;
+constexpr float kHalfCrossing = 45;
 
 struct Holder {
     Vec3 shoulder;
     Vec3 forward;
     float scale;
     float lowestClasp;
+    float ahead;
 };
 
 Holder HolderOf(const Object& person, Side side) {
@@ -37,12 +39,12 @@ Holder HolderOf(const Object& person, Side side) {
     const Object& pelvis = humanoid.GetBone(Bone::Pelvis);
     const float scale = person.WorldScale().y;
     return {humanoid.GetBone(OnSide(side, Bone::RightUpperArm)).Position(), person.Forward(), scale,
-            humanoid.IsSeated() ? pelvis.Position().y + kAboveSeatedHips * scale : person.Position().y};
+            humanoid.IsSeated() ? pelvis.Position().y + kAboveSeatedHips * scale : person.Position().y, (humanoid.IsSeated() ? kAheadSeated : kAheadStanding) * scale};
 }
 
 Vec3 HangingPoint(const Holder& right, const Holder& left) {
     const float scale = (right.scale + left.scale) / 2;
-    const Vec3 ahead = (right.forward + left.forward) / 2.0f * kAhead * scale;
+    const Vec3 ahead = (right.forward * right.ahead + left.forward * left.ahead) / 2.0f;
     Vec3 point = (right.shoulder + left.shoulder) / 2.0f + ahead;
     const auto lowestFor = [&](const Holder& holder) {
         const float aside = glm::length(Across(point - holder.shoulder, kUp));

@@ -12,7 +12,7 @@ using namespace engine::rotations;
 namespace {
 
 // Chins up and heads aside, so that the lips touch before the noses and brows do.
-constexpr Vec3 kHeadTilt{-17, 0, -20};
+constexpr Vec3 kHeadTilt{-22, 0, -16};
 constexpr float kSteepestKiss = 0.55f;  // rise over run between the heads
 constexpr float kTorsoTurnShare = 0.55f;
 constexpr float kFurthestLean = 42;
@@ -24,7 +24,7 @@ constexpr float kEmbraceCurl = 0.2f;
 constexpr float kEmbraceDistance = 0.75f;
 // Where a right hand holds the partner, from the partner's spine or chest.
 constexpr Vec3 kWaistHold{-0.15f, -0.02f, 0.02f};
-constexpr Vec3 kShoulderHold{-0.17f, 0.15f, 0.04f};
+constexpr Vec3 kShoulderHold{-0.17f, 0.165f, 0.06f};
 
 // One partner's part in the kiss, at full strength.
 struct Kisser {
@@ -87,7 +87,7 @@ void Meet(Kisser& kisser, Vec3 meetingPlace, float weight) {
 LocalGoal Embrace(const Humanoid& partner, Side side, bool atWaist, float weight) {
     const Object& bone = partner.GetBone(atWaist ? Bone::Spine : Bone::Chest);
     const Quat lie =
-        atWaist ? PalmFacing({0.2f, -0.1f, -1}, kRight) : PalmFacing({0.2f, 0.6f, -1}, {0.5f, -1, -0.3f});
+        atWaist ? PalmFacing({0.2f, -0.1f, -1}, kRight) : PalmFacing({0.2f, 1, -0.9f}, {0.4f, -1, -0.8f});
     return {bone.TransformPoint(Mirrored(side, atWaist ? kWaistHold : kShoulderHold)),
             bone.Rotation() * Mirrored(side, lie), weight, weight, kEmbraceCurl};
 }

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFurthestBend = 85;
+constexpr float kFurthestBend = 75;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void LimbIk::SolveTrunk() {
     puppet->PlaceHips(puppet->Resolve(pelvis));
     if (const LocalGoal goal = puppet->Resolve(spine); goal.positionWeight > 0) {
         const Quat bend = puppet->BendToBring(Bone::Head, kHeadCentreOffset, goal.position, kFurthestBend);
-        puppet->posture.BendBack(rotations::Share(bend, goal.positionWeight));
+        puppet->Stoop(rotations::Share(bend, goal.positionWeight));
     }
     puppet->Commit();
 }

@@ -18,6 +18,7 @@ constexpr Vec2 kNeckRange{55, 80};
 // Beyond this yaw one gives up turning, instead of snapping from side to side as a target passes behind.
 constexpr float kGivingUpYaw = 155;
 constexpr float kFurthestAim = 80;
+constexpr float kFurthestRighting = 40;
 constexpr int kLookRounds = 3;
 
 // The pitch and yaw, from the chest, at which the head sees a point.
@@ -29,14 +30,17 @@ Vec2 AnglesTo(const Posture& posture, Vec3 point) {
             yaw * glm::smoothstep(180.0f, kGivingUpYaw, std::abs(yaw))};
 }
 
-// The rotation of the head that faces a point and keeps its sideways tilt.
+// The rotation of the head that faces a point. It keeps its own sideways tilt, and on a leaning body it
+// tries to stay upright.
 Quat FacingRotation(Posture posture, Vec3 point) {
     const Quat chest = posture.Rotation(Bone::Chest);
     const float roll = ToEuler(glm::conjugate(chest) * posture.Rotation(Bone::Head)).z;
     for (int round = 0; round < kLookRounds; ++round)
         posture.TurnHeadTo(chest *
                            FromEuler({glm::clamp(AnglesTo(posture, point), -kNeckRange, kNeckRange), roll}));
-    return posture.Rotation(Bone::Head);
+    const Quat head = posture.Rotation(Bone::Head);
+    const float lean = AngleAbout(head * kForward, chest * kUp, kUp);
+    return head * AngleAxis(kFurthestRighting * std::sin(glm::radians(lean)), kForward);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr float kEasyWristReach = 0.48f;
 constexpr float kFurthestLean = 55;
 // The share of a lean that the head takes back, to stay upright.
 constexpr float kHeadRighting = 0.5f;
+// How far below its shoulder the wrist of a hanging arm is.
+constexpr float kHangingDrop = 0.46f;
 constexpr int kHandRounds = 4;
 constexpr int kBendRounds = 6;
 
@@ -81,6 +83,18 @@ void Puppet::ReachWithFoot(Side side, const LocalGoal& goal) {
     posture.SetRotation(foot, Slerp(posture.Rotation(foot), goal.rotation, goal.rotationWeight));
 }
 
+void Puppet::Stoop(Quat bend) {
+    const Posture upright = posture;
+    posture.BendBack(bend);
+    const Vec3 sideways = posture.Rotation(Bone::Chest) * kRight;
+    const float forwardBend = glm::dot(ToVector(bend), sideways);
+    for (Side side : kBothSides) {
+        const Bone shoulder = OnSide(side, Bone::RightUpperArm);
+        const float drop = upright.Position(shoulder).y - upright.Position(OnSide(side, Bone::RightHand)).y;
+        posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop), sideways));
+    }
+}
+
 void Puppet::LeanToReach(Side side, const LocalGoal& goal) {
     if (goal.positionWeight <= 0) return;
     const Vec3 toPalm =
@@ -97,7 +111,7 @@ void Puppet::LeanToReach(Side side, const LocalGoal& goal) {
         return RotationBetween(fromBack, fromBack + Normalized(toTarget) * shortfall);
     });
     const Quat head = posture.Rotation(Bone::Head);
-    posture.BendBack(Share(bend, goal.positionWeight));
+    Stoop(Share(bend, goal.positionWeight));
     posture.TurnHeadTo(Slerp(posture.Rotation(Bone::Head), head, kHeadRighting));
 }
 

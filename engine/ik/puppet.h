@@ -35,6 +35,8 @@ public:
 
     void ReachWithHand(Side side, const LocalGoal& goal);
     void ReachWithFoot(Side side, const LocalGoal& goal);
+    // Bends the back, and lets arms that hang go on hanging.
+    void Stoop(Quat bend);
     // Bends the back as far as the hand needs it to.
     void LeanToReach(Side side, const LocalGoal& goal);
     // Takes the hips toward a goal with the feet planted.

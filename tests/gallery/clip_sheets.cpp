@@ -8,7 +8,7 @@ namespace {
 using engine::Scene;
 
 constexpr int kFrames = 5;
-constexpr float kSpacing = 1.15f;
+constexpr float kSpacing = 1.25f;
 constexpr std::size_t kClipsOnAPage = 12;
 
 bool IsOnASeat(const engine::BodyPose& pose) {
@@ -18,7 +18,7 @@ bool IsOnASeat(const engine::BodyPose& pose) {
 // Moments of one clip from left to right, played by men and women in turn.
 void StageStrip(Scene& scene, const engine::Clip& clip) {
     art::Ground(scene, 0xe8d4c4);
-    AddCamera(scene, {0, 3.2f, -18}, {0, 1, 0}, 7);
+    AddCamera(scene, {0, 3.2f, -18}, {0, .95f, 0}, 7.6f);
     art::Light(scene).shadowCentre = engine::Vec3(0);
     const bool hasSeat = IsOnASeat(clip.frames.front()) || IsOnASeat(clip.frames.back());
     for (int frame = 0; frame < kFrames; ++frame) {

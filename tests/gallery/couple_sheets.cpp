@@ -69,16 +69,23 @@ Object& Reach(Scene& scene) {
 
 Object& PeekUnderTable(Scene& scene) {
     const Couple couple = Cast(scene, {{-.6f, 0, 0}, 90, clips::Sit()}, {{.6f, 0, 0}, 270, clips::Sit()});
-    Object& foot = scene.Create("Foot", {.2f, .4f, 0});
+    Object& foot = scene.Create("Foot", {.05f, .38f, -.12f});
     couple.man.root->Add<LimbIk>().rightFoot = {foot, 1, 0};
     auto& peek = couple.woman.root->Add<LimbIk>();
     peek.spine = {scene.Create("Peek", {.4f, .8f, -.6f}), 1, 0};
     peek.lookAt = {foot, 1};
-    return foot;
+    return couple.woman.humanoid->Lips();
 }
 
 Object& Carry(Scene& scene) {
     return *Cast(scene, {{0, 0, 0}, 180, clips::Carry()}, {{0, 0, 0}, 180, clips::BeCarried()}).woman.rightHand;
+}
+
+Object& Drink(Scene& scene) {
+    const Couple couple = Cast(scene, {{-.4f, 0, 0}, 150, clips::Drink()}, {{.4f, 0, 0}, 250, clips::Mirrored(clips::Drink())});
+    art::Hold(couple.man, Side::Right, art::Cup(scene));
+    art::Hold(couple.woman, Side::Left, art::Cup(scene));
+    return couple.woman.humanoid->Lips();
 }
 
 struct Tableau {
@@ -123,7 +130,7 @@ void DrawCouples(Studio& studio) {
           {"seated", [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, {{-.34f, 0, 0}, 180, sit}, {{.34f, 0, 0}, 180, sit})); }},
           {"reaching", Reach},
           {"peeking", PeekUnderTable},
-          {"carrying", Carry}});
+          {"carrying", Carry}, {"drinking", Drink}});
     Draw(studio, "couples-kisses",
          {{"kiss", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.24f, 0, 0}, 90, kiss}, {{.24f, 0, 0}, 270, kiss})); }},
           {"tall and short", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.25f, 0, 0}, 90, kiss, 1.06f}, {{.25f, 0, 0}, 270, kiss, .92f})); }},

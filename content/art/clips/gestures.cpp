@@ -201,13 +201,13 @@ Clip Carry() {
                           .Back(-7)
                           .Head(8, 18)
                           .Face(kHappy)
-                          .Right({{0.3f, 1.02f, 0.33f}, {-0.1f, 0.4f, 1}, kUp, 0.45f, -5})
+                          .Right({{0.29f, 1.0f, 0.36f}, {-0.4f, 0.5f, 1}, {-0.6f, 1, -0.3f}, 0.45f, -5})
                           .Left({{0.27f, 0.98f, 0.33f}, {-0.1f, 0.4f, 1}, kUp, 0.45f, -5});
     return Keys(pose).Rest();
 }
 
 Clip BeCarried() {
-    const Hand roundNeck{{-0.06f, 1.39f, -0.1f}, kIn, kAhead, 0.4f, 30, With::Floor};
+    const Hand onShoulder{{-0.17f, 1.39f, 0.06f}, {0.3f, 0.1f, -1}, kDown, 0.4f, 20, With::Floor};
     const Foot dangling{.at = {0.07f, 0.45f, 0.42f}, .pitch = 50, .yaw = 0};
     const Foot kicking{.at = {0.07f, 0.48f, 0.6f}, .pitch = 25, .yaw = 0};
     const Pose pose = Pose()
@@ -215,7 +215,7 @@ Clip BeCarried() {
                           .Shift({0.04f, 0.06f, 0.31f})
                           .Back(12)
                           .Head(14, -10)
-                          .Left(roundNeck)
+                          .Left(onShoulder)
                           .Right(kOnHeart)
                           .Face(kHappy);
     return Keys(pose.RightFoot(dangling).LeftFoot(kicking))

@@ -16,6 +16,9 @@ constexpr float kBreathSeconds = 3.2f;
 constexpr float kShortestBreathingLoop = 2;
 // Trailing parts run on the body's progress between two keys raised to this power.
 constexpr float kTrail = 1.35f;
+// The height of a step for each metre of its length.
+constexpr float kStepLift = 0.2f;
+constexpr float kHighestStep = 0.06f;
 
 // The way from one key to the next, with each channel's slope per second at both ends.
 struct Span {
@@ -46,8 +49,21 @@ BodyPose PoseAlong(const Span& span, float t) {
     return BodyPose::FromChannels(channels);
 }
 
+// A foot that is on the floor at both keys steps from one place to the other instead of sliding.
+void LiftSteppingFeet(BodyPose& pose, const Span& span, float t) {
+    const BodyPose from = BodyPose::FromChannels(span.from);
+    const BodyPose to = BodyPose::FromChannels(span.to);
+    for (std::size_t side = 0; side < pose.legs.size(); ++side) {
+        const Vec3 start = from.legs[side].ankle;
+        const Vec3 end = to.legs[side].ankle;
+        if (std::max(start.y, end.y) > engine::kAnkleHeight) continue;
+        pose.legs[side].ankle.y += std::min(glm::distance(start, end) * kStepLift, kHighestStep) * 4 * t * (1 - t);
+    }
+}
+
 BodyPose TrailingPoseAlong(const Span& span, float t) {
     BodyPose pose = PoseAlong(span, t);
+    LiftSteppingFeet(pose, span, t);
     const BodyPose late = PoseAlong(span, std::pow(t, kTrail));
     pose.head = late.head;
     for (std::size_t side = 0; side < pose.arms.size(); ++side) pose.arms[side].wrist = late.arms[side].wrist;

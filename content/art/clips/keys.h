@@ -19,7 +19,7 @@ enum class Pace {
     Strike,  // faster and faster, as a blow or a fall lands
 };
 
-// Makes a clip from key poses. The head and wrists trail the body by themselves.
+// Makes a clip from key poses. The head and wrists trail the body, and feet step, by themselves.
 //
 //     const Pose up = Pose().Right({.at = {0.4f, 1.5f, 0.1f}}).Face(kHappy);
 //     return Keys(Pose()).To(0.3f, up, Pace::Snap).Loop().To(0.2f, up.Head(0, 0, 8)).Repeat(0.2f);

@@ -11,6 +11,10 @@ Pose Coiled() {
     return Crouching(0.24f).Hands(kSwungBack).Face(kFocused);
 }
 
+Pose Springing() {
+    return Crouching(0.1f).Hands({.at = {0.3f, 1.15f, 0.42f}, .elbow = 20}).Face(kPleased);
+}
+
 Pose Stretched() {
     return Pose().Feet(kOnTiptoe).Back(-6).Head(-8).Hands(kOpenHigh).Face(kHappy);
 }
@@ -38,7 +42,7 @@ Clip ToppleBack(Keys& keys, const Pose& upperBody) {
         .To(0.22f, legsUp, Pace::Strike)
         .Event("land")
         .To(0.14f, legsUp.Shift({0, -0.76f, -0.6f}).Head(36).Feet({.at = {0.18f, 0.42f, 0.6f}}))
-        .To(0.3f, Fallen().Hands(kOutWide.Moved({0, 0, -0.12f})))
+        .To(0.3f, Fallen().Hands({.at = {0.62f, 1.14f, -0.04f}, .elbow = 70}))
         .To(0.4f, Fallen().Head(24, 20))
         .Once();
 }
@@ -48,8 +52,8 @@ Clip SlideOnFront(Keys& keys, float distance) {
     const Pose impact = lying(distance - 0.2f).Head(-35).Face(kWincing);
     return keys.To(0.22f, impact, Pace::Strike)
         .Event("land")
-        .To(0.18f, lying(distance - 0.05f).Head(-30, 20).Feet({.at = {0.15f, 0.4f, -0.36f}, .pitch = 110}))
-        .To(0.35f, lying(distance))
+        .To(0.18f, lying(distance - 0.05f).Tilt(98).Back(-22).Head(-30, 20).Feet({.at = {0.15f, 0.42f, -0.4f}, .pitch = 110}))
+        .To(0.15f, lying(distance).Tilt(94).Back(-14).Feet({.at = {0.15f, 0.2f, -0.27f}, .pitch = 90})).To(0.2f, lying(distance))
         .Once();
 }
 
@@ -57,9 +61,7 @@ Clip SlideOnFront(Keys& keys, float distance) {
 
 Clip Jump() {
     return Keys(Pose())
-        .To(0.25f, Coiled())
-        .To(0.12f, Stretched().Shift({0, 0.08f, 0}))
-        .To(0.18f, Flying().Shift({0, 0.45f, 0}))
+        .To(0.22f, Coiled()).To(0.09f, Springing()).To(0.09f, Stretched().Shift({0, 0.18f, 0})).To(0.15f, Flying().Shift({0, 0.45f, 0}))
         .To(0.2f, Stretched().Hands(kOutWide), Pace::Strike)
         .Event("land")
         .To(0.12f, Absorbing())
@@ -114,7 +116,7 @@ Clip Dive() {
     const Pose flying = Stretched().Head(-35).Feet({.at = {0.1f, 0.1f, 0}, .pitch = 55}).Face(kFrightened);
     Keys keys(Pose().Face(kAstonished));
     keys.To(0.2f, Coiled().Face(kAstonished))
-        .To(0.16f, flying.Tilt(40).Shift({0, -0.08f, 0.45f}))
+        .To(0.08f, Springing().Face(kAstonished)).To(0.14f, flying.Tilt(40).Shift({0, -0.08f, 0.45f}))
         .To(0.18f, flying.Tilt(80).Shift({0, 0, 0.95f}));
     return SlideOnFront(keys, 1.5f);
 }
@@ -152,13 +154,13 @@ Clip Faint() {
 
 Clip GetUp() {
     const Foot drawnIn{.at = {0.14f, 0.09f, -0.12f}, .yaw = 14};
-    const Hand propping{{0.3f, 0.06f, -0.72f}, {0.6f, 0, -0.6f}, kDown, 0.1f, 0, With::Floor};
+    const Hand propping{{0.32f, 0.09f, -0.68f}, {1, -0.2f, 0.4f}, kDown, 0.1f, 0, With::Floor};
     const Pose sitting =
         Pose().HipsAt({0, -0.8f, -0.58f}).Hips(-35).Back(22).Head(10).Feet(drawnIn).Hands(propping);
     const Pose squatting =
         Crouching(0.45f).HipsAt({0, -0.45f, -0.28f}).Feet(drawnIn).Hands(kPalmForward.Curled(0.3f));
-    return Keys(Fallen())
-        .To(0.5f, sitting.Face(kWincing))
+    const Pose stirring = Fallen().Back(25).Hands({.at = {0.36f, 0.95f, 0.12f}, .elbow = 40});
+    return Keys(Fallen()).To(0.2f, stirring).To(0.35f, sitting.Face(kWincing))
         .To(0.45f, squatting.Face(kFocused))
         .To(0.45f, Pose().Back(6).Right(kOnHead).Face(kGlum))
         .To(0.4f, Pose())

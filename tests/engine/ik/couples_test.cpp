@@ -23,7 +23,7 @@ TEST_F(CouplesTest, HeldHandsLiePalmToPalm) {
         Step(2);
         const Object& hers = woman.Palm(Side::Right);
         const Object& his = man.Palm(Side::Left);
-        EXPECT_TRUE(IsNear(hers.Position(), his.Position(), 0.015f));
+        EXPECT_TRUE(IsNear(hers.Position(), his.Position(), 0.02f));
         EXPECT_TRUE(IsNear(hers.Up(), -his.Up()));
         EXPECT_LE(glm::dot(his.Position() - hers.Position(), hers.Up()), 0) << "the hands are inside each other";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/body_pose.h"
 #include "engine/animation/humanoid.h"
 #include "engine/ik/full_body_ik.h"
 #include "tests/support/engine_test.h"
