@@ -16,6 +16,8 @@ struct Expression {
     float tongue = 0;
     float gazeX = 0;
     float gazeY = 0;
+
+    bool operator==(const Expression&) const = default;
 };
 
 }  // namespace engine

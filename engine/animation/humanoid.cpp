@@ -47,12 +47,20 @@ void Humanoid::Show(const Posture& posture) {
 }
 
 void Humanoid::Correct(const Posture& posture) {
-    if (!correction) correction = Correction{.before = ReadJoints(), .after = {}};
+    if (!correction) correction = Correction<Joints>{.before = ReadJoints(), .after = {}};
     Show(posture);
     correction->after = ReadJoints();
 }
 
+void Humanoid::Correct(const Expression& face) {
+    faceCorrection = {faceCorrection ? faceCorrection->before : expression, face};
+    expression = face;
+}
+
 void Humanoid::TakeBackCorrections() {
+    if (faceCorrection && expression == faceCorrection->after) expression = faceCorrection->before;
+    faceCorrection.reset();
+
     if (!correction) return;
     const Joints now = ReadJoints();
     for (std::size_t i = 0; i < kBoneCount && !isLimp; ++i) {

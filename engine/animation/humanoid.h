@@ -32,9 +32,10 @@ public:
     Posture CurrentPosture() const;
     void Show(const Posture& posture);
 
-    // Shows a posture until TakeBackCorrections, which returns each joint to where it was unless something
-    // else has moved it since. That is why solvers do not add up from frame to frame.
+    // Shows a posture or a face until TakeBackCorrections, which returns each joint to where it was unless
+    // something else has moved it since. That is why solvers do not add up from frame to frame.
     void Correct(const Posture& posture);
+    void Correct(const Expression& face);
     void TakeBackCorrections();
 
     // What the playing clip asks of the face.
@@ -48,9 +49,10 @@ private:
         Quat rotation;
     };
     using Joints = std::array<Joint, kBoneCount>;
+    template <class T>
     struct Correction {
-        Joints before;
-        Joints after;
+        T before;
+        T after;
     };
 
     void OnEnable() override;
@@ -63,7 +65,8 @@ private:
     Ref<Object> lips;
     Ref<Object> eyes;
     Ref<Object> crown;
-    std::optional<Correction> correction;
+    std::optional<Correction<Joints>> correction;
+    std::optional<Correction<Expression>> faceCorrection;
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ Quat PalmFacing(Vec3 fingers, Vec3 palm);
 // Places on the head, in the head bone's space.
 inline constexpr Vec3 kHeadCentreOffset{0.0f, 0.142f, 0.012f};
 inline constexpr Vec3 kEyesOffset{0.0f, 0.131f, 0.15f};
-inline constexpr Vec3 kLipsOffset{0.0f, 0.032f, 0.166f};
+inline constexpr Vec3 kLipsOffset{0.0f, 0.032f, 0.175f};  // as far out as when they are puckered
 inline constexpr Vec3 kCrownOffset{0.0f, 0.33f, 0.0f};
 
 inline constexpr float kAnkleHeight = 0.09f;

@@ -39,7 +39,8 @@ Holder HolderOf(const Object& person, Side side) {
     const Object& pelvis = humanoid.GetBone(Bone::Pelvis);
     const float scale = person.WorldScale().y;
     return {humanoid.GetBone(OnSide(side, Bone::RightUpperArm)).Position(), person.Forward(), scale,
-            humanoid.IsSeated() ? pelvis.Position().y + kAboveSeatedHips * scale : person.Position().y, (humanoid.IsSeated() ? kAheadSeated : kAheadStanding) * scale};
+            humanoid.IsSeated() ? pelvis.Position().y + kAboveSeatedHips * scale : person.Position().y,
+            (humanoid.IsSeated() ? kAheadSeated : kAheadStanding) * scale};
 }
 
 Vec3 HangingPoint(const Holder& right, const Holder& left) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/body_pose.h"
 #include "engine/animation/rotations.h"
 #include "engine/ik/puppet.h"
 
@@ -84,6 +85,12 @@ void Meet(Kisser& kisser, Vec3 meetingPlace, float weight) {
     kisser.puppet.Commit();
 }
 
+void Pucker(Humanoid& person, float weight) {
+    const BodyPose playing{.arms = {}, .legs = {}, .face = person.expression};
+    const BodyPose kissing{.arms = {}, .legs = {}, .face = {.kiss = 1, .blink = 1}};
+    person.Correct(Blend(playing, kissing, weight).face);
+}
+
 LocalGoal Embrace(const Humanoid& partner, Side side, bool atWaist, float weight) {
     const Object& bone = partner.GetBone(atWaist ? Bone::Spine : Bone::Chest);
     const Quat lie =
@@ -130,6 +137,8 @@ void KissingRig::JoinLips() {
     meetingPlace.y = std::min(meetingPlace.y, std::min(firstLips.y, secondLips.y) + kHighestTiptoe);
     Meet(*first, meetingPlace, Clamp01(weight));
     Meet(*second, meetingPlace, Clamp01(weight));
+    for (const Partner* partner : {&partner1, &partner2})
+        Pucker(partner->body->GetObject().Get<Humanoid>(), Clamp01(weight));
 }
 
 void KissingRig::PlaceHands(const Partner& giver, const Partner& receiver, bool atWaist) {

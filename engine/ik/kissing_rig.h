@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Brings two people's lips together, heads tilted, whatever their heights. They should stand facing each
-// other 0.35 to 0.8 m apart, or sit side by side. The rig may be on any object.
+// Brings two people's lips together, puckered and with heads tilted, whatever their heights. They should
+// stand facing each other 0.35 to 0.8 m apart, or sit side by side. The rig may be on any object.
 class KissingRig : public Solver {
 public:
     struct Partner {

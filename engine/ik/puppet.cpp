@@ -91,7 +91,8 @@ void Puppet::Stoop(Quat bend) {
     for (Side side : kBothSides) {
         const Bone shoulder = OnSide(side, Bone::RightUpperArm);
         const float drop = upright.Position(shoulder).y - upright.Position(OnSide(side, Bone::RightHand)).y;
-        posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop), sideways));
+        posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop),
+                                         sideways));
     }
 }
 

@@ -17,7 +17,7 @@ bool IsOnASeat(const engine::BodyPose& pose) {
 
 // Moments of one clip from left to right, played by men and women in turn.
 void StageStrip(Scene& scene, const engine::Clip& clip) {
-    art::Ground(scene, 0xe8d4c4);
+    AddFloor(scene);
     AddCamera(scene, {0, 3.2f, -18}, {0, .95f, 0}, 7.6f);
     art::Light(scene).shadowCentre = engine::Vec3(0);
     const bool hasSeat = IsOnASeat(clip.frames.front()) || IsOnASeat(clip.frames.back());

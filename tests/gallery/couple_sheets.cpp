@@ -25,7 +25,8 @@ struct Couple {
 };
 
 art::Person& Cast(Scene& scene, const art::Look& look, const Actor& actor) {
-    art::Person& person = art::Someone(scene, {.at = actor.at, .facing = actor.facing, .scale = actor.scale, .look = look});
+    art::Person& person =
+        art::Someone(scene, {.at = actor.at, .facing = actor.facing, .scale = actor.scale, .look = look});
     person.animator->Start("Shown", actor.clip);
     person.root->Add<FullBodyIk>();
     if (person.humanoid->IsSeated()) art::Chair(scene, {.at = actor.at, .facing = actor.facing});
@@ -78,13 +79,15 @@ Object& PeekUnderTable(Scene& scene) {
 }
 
 Object& Carry(Scene& scene) {
-    return *Cast(scene, {{0, 0, 0}, 180, clips::Carry()}, {{0, 0, 0}, 180, clips::BeCarried()}).woman.rightHand;
+    return *Cast(scene, {{0, 0, 0}, 180, clips::Carry()}, {{0, 0, 0}, 180, clips::BeCarried()})
+                .woman.rightHand;
 }
 
 Object& Drink(Scene& scene) {
-    const Couple couple = Cast(scene, {{-.4f, 0, 0}, 150, clips::Drink()}, {{.4f, 0, 0}, 250, clips::Mirrored(clips::Drink())});
-    art::Hold(couple.man, Side::Right, art::Cup(scene));
-    art::Hold(couple.woman, Side::Left, art::Cup(scene));
+    const Couple couple =
+        Cast(scene, {{-.4f, 0, 0}, 150, clips::Drink()}, {{.4f, 0, 0}, 250, clips::Mirrored(clips::Drink())});
+    art::Hold(couple.man, Side::Right, art::WineGlass(scene));
+    art::Hold(couple.woman, Side::Left, art::PaperCup(scene));
     return couple.woman.humanoid->Lips();
 }
 
@@ -100,7 +103,7 @@ void Draw(Studio& studio, const std::string& name, const std::vector<Tableau>& t
         Ref<Object> spot;
         Ref<Object> camera;
         const auto build = [&](Scene& scene) {
-            art::Ground(scene, 0xe8d4c4);
+            AddFloor(scene);
             camera = AddCamera(scene, {0, 1.7f, -4.4f}, {0, .92f, 0}, 28).GetObject();
             art::Light(scene).shadowCentre = Vec3(0);
             spot = tableau.stage(scene);
@@ -124,18 +127,42 @@ void DrawCouples(Studio& studio) {
     const Clip sit = clips::Sit();
     const Clip kiss = clips::Kiss();
     Draw(studio, "couples-hands",
-         {{"side by side", [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, heOnTheLeft, sheOnTheRight)); }},
-          {"walking", [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, {{-.45f, 0, 0}, 180, walk}, {{.45f, 0, 0}, 180, walk, .95f})); }},
-          {"across a table", [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, {{-.6f, 0, 0}, 90, sit}, {{.6f, 0, 0}, 270, sit}), Vec3(0, .8f, .1f)); }},
-          {"seated", [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, {{-.34f, 0, 0}, 180, sit}, {{.34f, 0, 0}, 180, sit})); }},
+         {{"side by side",
+           [&](Scene& s) -> Object& { return HoldHands(s, Cast(s, heOnTheLeft, sheOnTheRight)); }},
+          {"walking",
+           [&](Scene& s) -> Object& {
+               return HoldHands(s, Cast(s, {{-.45f, 0, 0}, 180, walk}, {{.45f, 0, 0}, 180, walk, .95f}));
+           }},
+          {"across a table",
+           [&](Scene& s) -> Object& {
+               return HoldHands(s, Cast(s, {{-.6f, 0, 0}, 90, sit}, {{.6f, 0, 0}, 270, sit}),
+                                Vec3(0, .8f, .1f));
+           }},
+          {"seated",
+           [&](Scene& s) -> Object& {
+               return HoldHands(s, Cast(s, {{-.34f, 0, 0}, 180, sit}, {{.34f, 0, 0}, 180, sit}));
+           }},
           {"reaching", Reach},
           {"peeking", PeekUnderTable},
-          {"carrying", Carry}, {"drinking", Drink}});
+          {"carrying", Carry},
+          {"drinking", Drink}});
     Draw(studio, "couples-kisses",
-         {{"kiss", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.24f, 0, 0}, 90, kiss}, {{.24f, 0, 0}, 270, kiss})); }},
-          {"tall and short", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.25f, 0, 0}, 90, kiss, 1.06f}, {{.25f, 0, 0}, 270, kiss, .92f})); }},
-          {"far apart", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.42f, 0, 0}, 90, kiss}, {{.42f, 0, 0}, 270, kiss})); }},
-          {"side by side", [&](Scene& s) -> Object& { return Kiss(s, Cast(s, {{-.3f, 0, 0}, 180, clips::Seated(kiss)}, {{.3f, 0, 0}, 180, clips::Seated(kiss)})); }}});
+         {{"kiss",
+           [&](Scene& s) -> Object& {
+               return Kiss(s, Cast(s, {{-.24f, 0, 0}, 90, kiss}, {{.24f, 0, 0}, 270}));
+           }},
+          {"tall and short",
+           [&](Scene& s) -> Object& {
+               return Kiss(s, Cast(s, {{-.25f, 0, 0}, 90, kiss, 1.06f}, {{.25f, 0, 0}, 270, kiss, .92f}));
+           }},
+          {"far apart",
+           [&](Scene& s) -> Object& {
+               return Kiss(s, Cast(s, {{-.42f, 0, 0}, 90, kiss}, {{.42f, 0, 0}, 270, kiss}));
+           }},
+          {"side by side", [&](Scene& s) -> Object& {
+               return Kiss(s, Cast(s, {{-.3f, 0, 0}, 180, clips::Seated(kiss)},
+                                   {{.3f, 0, 0}, 180, clips::Seated(kiss)}));
+           }}});
 }
 
 const Sheet kCouples("couples", "Two people holding hands, reaching, carrying and kissing", &DrawCouples);

@@ -47,7 +47,8 @@ Clip Disbelief() {
     const Pose pose = Pose().HipsAt({0, -0.02f, 0}).Hands(kOnHead).Face(kFrightened);
     const Pose right = pose.Back(5, 10).Head(4, 12);
     return Keys(Pose())
-        .To(0.2f, pose.Hands(kPalmForward)).To(0.22f, pose.Back(-9).Head(-12))
+        .To(0.2f, pose.Hands(kPalmForward))
+        .To(0.22f, pose.Back(-9).Head(-12))
         .Hold(0.3f)
         .To(0.45f, right)
         .Loop()

@@ -57,7 +57,8 @@ void LiftSteppingFeet(BodyPose& pose, const Span& span, float t) {
         const Vec3 start = from.legs[side].ankle;
         const Vec3 end = to.legs[side].ankle;
         if (std::max(start.y, end.y) > engine::kAnkleHeight) continue;
-        pose.legs[side].ankle.y += std::min(glm::distance(start, end) * kStepLift, kHighestStep) * 4 * t * (1 - t);
+        pose.legs[side].ankle.y +=
+            std::min(glm::distance(start, end) * kStepLift, kHighestStep) * 4 * t * (1 - t);
     }
 }
 

@@ -52,8 +52,13 @@ Clip SlideOnFront(Keys& keys, float distance) {
     const Pose impact = lying(distance - 0.2f).Head(-35).Face(kWincing);
     return keys.To(0.22f, impact, Pace::Strike)
         .Event("land")
-        .To(0.18f, lying(distance - 0.05f).Tilt(98).Back(-22).Head(-30, 20).Feet({.at = {0.15f, 0.42f, -0.4f}, .pitch = 110}))
-        .To(0.15f, lying(distance).Tilt(94).Back(-14).Feet({.at = {0.15f, 0.2f, -0.27f}, .pitch = 90})).To(0.2f, lying(distance))
+        .To(0.18f, lying(distance - 0.05f)
+                       .Tilt(98)
+                       .Back(-22)
+                       .Head(-30, 20)
+                       .Feet({.at = {0.15f, 0.42f, -0.4f}, .pitch = 110}))
+        .To(0.15f, lying(distance).Tilt(94).Back(-14).Feet({.at = {0.15f, 0.2f, -0.27f}, .pitch = 90}))
+        .To(0.2f, lying(distance))
         .Once();
 }
 
@@ -61,7 +66,10 @@ Clip SlideOnFront(Keys& keys, float distance) {
 
 Clip Jump() {
     return Keys(Pose())
-        .To(0.22f, Coiled()).To(0.09f, Springing()).To(0.09f, Stretched().Shift({0, 0.18f, 0})).To(0.15f, Flying().Shift({0, 0.45f, 0}))
+        .To(0.22f, Coiled())
+        .To(0.09f, Springing())
+        .To(0.09f, Stretched().Shift({0, 0.18f, 0}))
+        .To(0.15f, Flying().Shift({0, 0.45f, 0}))
         .To(0.2f, Stretched().Hands(kOutWide), Pace::Strike)
         .Event("land")
         .To(0.12f, Absorbing())
@@ -73,7 +81,8 @@ Clip TakeOff() {
     const Pose flailing = Flying().Left(kOpenHigh.Moved({0.14f, -0.25f, 0}));
     return Keys(Pose())
         .To(0.16f, Coiled())
-        .To(0.14f, Stretched())
+        .To(0.09f, Springing())
+        .To(0.1f, Stretched())
         .To(0.2f, flailing)
         .Loop()
         .To(0.35f, flailing.Mirrored())
@@ -116,7 +125,8 @@ Clip Dive() {
     const Pose flying = Stretched().Head(-35).Feet({.at = {0.1f, 0.1f, 0}, .pitch = 55}).Face(kFrightened);
     Keys keys(Pose().Face(kAstonished));
     keys.To(0.2f, Coiled().Face(kAstonished))
-        .To(0.08f, Springing().Face(kAstonished)).To(0.14f, flying.Tilt(40).Shift({0, -0.08f, 0.45f}))
+        .To(0.08f, Springing().Face(kAstonished))
+        .To(0.14f, flying.Tilt(40).Shift({0, -0.08f, 0.45f}))
         .To(0.18f, flying.Tilt(80).Shift({0, 0, 0.95f}));
     return SlideOnFront(keys, 1.5f);
 }
@@ -160,7 +170,9 @@ Clip GetUp() {
     const Pose squatting =
         Crouching(0.45f).HipsAt({0, -0.45f, -0.28f}).Feet(drawnIn).Hands(kPalmForward.Curled(0.3f));
     const Pose stirring = Fallen().Back(25).Hands({.at = {0.36f, 0.95f, 0.12f}, .elbow = 40});
-    return Keys(Fallen()).To(0.2f, stirring).To(0.35f, sitting.Face(kWincing))
+    return Keys(Fallen())
+        .To(0.2f, stirring)
+        .To(0.35f, sitting.Face(kWincing))
         .To(0.45f, squatting.Face(kFocused))
         .To(0.45f, Pose().Back(6).Right(kOnHead).Face(kGlum))
         .To(0.4f, Pose())

@@ -30,7 +30,8 @@ TEST(Clips, NothingSinksIntoTheFloorAndNoHandIntoTheHead) {
         for (std::size_t i = 0; i < kBoneCount; ++i)
             if (!(now.Position(BoneAt(i)).y > -0.01f)) return std::string(NameOf(BoneAt(i)));
         for (Side side : kBothSides)
-            if (glm::distance(now.PalmPosition(side), now.PointOn(Bone::Head, kHeadCentreOffset)) < 0.14f) return "a palm";
+            if (glm::distance(now.PalmPosition(side), now.PointOn(Bone::Head, kHeadCentreOffset)) < 0.14f)
+                return "a palm";
         return "";
     });
 }
@@ -45,8 +46,8 @@ TEST(Clips, NoJointFlipsFromOneFrameToTheNext) {
 }
 
 TEST(Clips, APlantedFootStaysPutAtTheStatedSpeed) {
-    for (const Clip& clip : {clips::Walk(), clips::Walk(0.5f), clips::Walk(2), clips::Strut(), clips::Sneak(), clips::Run(),
-                             clips::SadRun(5), clips::Walking(clips::Wave())}) {
+    for (const Clip& clip : {clips::Walk(), clips::Walk(0.5f), clips::Walk(2), clips::Strut(), clips::Sneak(),
+                             clips::Run(), clips::SadRun(5), clips::Walking(clips::Wave())}) {
         const auto toeAt = [&](float time) {
             const Posture posture = ToPosture(clip.PoseAfter(time), Physique::Woman);
             return posture.PointOn(Bone::RightFoot, {0, -kAnkleHeight, 0.13f}) + clip.velocity * time;
@@ -66,7 +67,8 @@ TEST(Clips, APlantedFootStaysPutAtTheStatedSpeed) {
 
 TEST(Clips, AKeyPosePutsTheHandWhereItSaysOnEitherSideAndPhysique) {
     const clips::Hand hand{{0.05f, 1.1f, 0.4f}, clips::kAhead, clips::kIn, 0, 0, clips::With::Floor};
-    const Clip clip = clips::Keys(clips::Pose()).To(0.5f, clips::Crouching(0.2f).Right(hand), clips::Pace::Snap).Once();
+    const Clip clip =
+        clips::Keys(clips::Pose()).To(0.5f, clips::Crouching(0.2f).Right(hand), clips::Pace::Snap).Once();
     for (Physique physique : {Physique::Man, Physique::Woman}) {
         const Posture posture = ToPosture(clips::Mirrored(clip).PoseAfter(9), physique);
         EXPECT_TRUE(IsNear(posture.Position(Bone::LeftHand), {-0.05f, 1.1f, 0.4f}));

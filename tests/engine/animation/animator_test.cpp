@@ -16,7 +16,9 @@ Clip HipsAt(float height, float length = 1) {
     return {.length = length, .frames = {pose, pose}};
 }
 
-float HipHeight(const Object& person) { return person.Get<Humanoid>().GetBone(Bone::Pelvis).Position().y; }
+float HipHeight(const Object& person) {
+    return person.Get<Humanoid>().GetBone(Bone::Pelvis).Position().y;
+}
 
 class AnimatorTest : public EngineTest {
 protected:
@@ -55,7 +57,9 @@ TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionUsesItAndIsThenSpent) {
 }
 
 TEST_F(AnimatorTest, IntegersAndBoolsChooseAStateOnceForEachChange) {
-    animator.OnInteger("idle", 2, HipsAt(0.6f)).WhileBool("blow", HipsAt(0.7f)).OnTrigger("win", HipsAt(0.8f));
+    animator.OnInteger("idle", 2, HipsAt(0.6f))
+        .WhileBool("blow", HipsAt(0.7f))
+        .OnTrigger("win", HipsAt(0.8f));
     const auto stateAfter = [&](auto change) {
         change();
         Step(3);
@@ -84,7 +88,10 @@ TEST_F(AnimatorTest, ACrossFadeHasNoJumpEvenWhenItIsInterrupted) {
 TEST_F(AnimatorTest, WhatIsChosenBeforeTheFirstFrameShowsWithoutAFade) {
     Object& other = scene.Create("Other");
     other.Add<Humanoid>().CreateBones(Physique::Man);
-    other.Add<Animator>().Start("Idle", HipsAt(0.9f)).OnInteger("idle", 1, HipsAt(0.6f)).SetInteger("idle", 1);
+    other.Add<Animator>()
+        .Start("Idle", HipsAt(0.9f))
+        .OnInteger("idle", 1, HipsAt(0.6f))
+        .SetInteger("idle", 1);
     Step();
     EXPECT_NEAR(HipHeight(other), 0.6f, 1e-4f);
 }

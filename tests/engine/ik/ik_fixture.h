@@ -8,7 +8,8 @@
 class IkFixture : public EngineTest {
 protected:
     // Someone who stands with hanging arms and has no animator.
-    engine::Humanoid& Person(engine::Physique physique, engine::Vec3 at = {}, float facing = 0, float scale = 1) {
+    engine::Humanoid& Person(engine::Physique physique, engine::Vec3 at = {}, float facing = 0,
+                             float scale = 1) {
         engine::Object& root = scene.Create("Person", at);
         root.SetEulerAngles({0, facing, 0});
         root.SetLocalScale(scale);

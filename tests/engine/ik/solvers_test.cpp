@@ -86,12 +86,13 @@ TEST_F(SolversTest, OnlyTheFullBodyLeansAfterAHandThatCannotReach) {
 TEST_F(SolversTest, TheTrunkFollowsItsGoalsWhileTheFeetStayPlanted) {
     const Vec3 foot = At(Bone::RightFoot);
     limbs.pelvis = {Target({0.1f, 0.7f, -0.1f}), 1, 0};
-    limbs.spine = {Target({0.1f, 1.2f, 1}), 1, 0};
+    limbs.spine = {Target({0.1f, 1.5f, 0.7f}), 1, 0};
     Step();
     EXPECT_TRUE(IsNear(At(Bone::Pelvis), limbs.pelvis.target->Position()));
     EXPECT_TRUE(IsNear(At(Bone::RightFoot), foot));
-    EXPECT_TRUE(IsNear(Normalized(person.GetBone(Bone::Head).TransformPoint(kHeadCentreOffset) - At(Bone::Spine)),
-                       Normalized(limbs.spine.target->Position() - At(Bone::Spine)), 0.02f));
+    EXPECT_TRUE(
+        IsNear(Normalized(person.GetBone(Bone::Head).TransformPoint(kHeadCentreOffset) - At(Bone::Spine)),
+               Normalized(limbs.spine.target->Position() - At(Bone::Spine)), 0.02f));
 
     limbs.SetEnabled(false);
     body.leftShoulder = {Target({-0.14f, 1.29f, 0.1f}), 1, 0};
@@ -103,7 +104,8 @@ TEST_F(SolversTest, TheFaceAndAPointerTurnToTheirTargets) {
     Object& target = Target({1.5f, 2, 1});
     limbs.lookAt = {target, 1};
     Step();
-    EXPECT_TRUE(IsNear(person.Eyes().Forward(), Normalized(target.Position() - person.Eyes().Position()), 0.02f));
+    EXPECT_TRUE(
+        IsNear(person.Eyes().Forward(), Normalized(target.Position() - person.Eyes().Position()), 0.02f));
 
     limbs.SetEnabled(false);
     auto& aim = root.Add<AimIk>();
@@ -111,14 +113,21 @@ TEST_F(SolversTest, TheFaceAndAPointerTurnToTheirTargets) {
     aim.target = target;
     aim.positionWeight = 1;
     Step();
-    EXPECT_TRUE(IsNear(aim.pointer->Forward(), Normalized(target.Position() - aim.pointer->Position()), 0.02f));
+    EXPECT_TRUE(
+        IsNear(aim.pointer->Forward(), Normalized(target.Position() - aim.pointer->Position()), 0.02f));
 }
 
 TEST_F(SolversTest, DegenerateInputLeavesEveryBoneWhole) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     auto& aim = root.Add<AimIk>();
-    const Vec3 places[] = {At(Bone::RightUpperArm), At(Bone::Spine), At(Bone::LeftThigh), At(Bone::Head),
-                           root.TransformPoint({0.14f, 1.312f, -5}), Vec3(1e9f), Vec3(1e30f), Vec3(nan)};
+    const Vec3 places[] = {At(Bone::RightUpperArm),
+                           At(Bone::Spine),
+                           At(Bone::LeftThigh),
+                           At(Bone::Head),
+                           root.TransformPoint({0.14f, 1.312f, -5}),
+                           Vec3(1e9f),
+                           Vec3(1e30f),
+                           Vec3(nan)};
     for (float scale : {1.3f, 0.0f}) {
         root.SetLocalScale(scale);
         for (Vec3 place : places) {
@@ -132,7 +141,8 @@ TEST_F(SolversTest, DegenerateInputLeavesEveryBoneWhole) {
             for (std::size_t i = 0; i < kBoneCount; ++i) {
                 const Object& bone = person.GetBone(BoneAt(i));
                 ASSERT_NEAR(glm::length(bone.LocalRotation()), 1, 1e-3f) << bone.name;
-                ASSERT_TRUE(IsNear(bone.LocalPosition(), RestOffset(BoneAt(i), Physique::Woman))) << bone.name;
+                ASSERT_TRUE(IsNear(bone.LocalPosition(), RestOffset(BoneAt(i), Physique::Woman)))
+                    << bone.name;
             }
             target.DestroyNow();
             Step();
