@@ -65,19 +65,23 @@ void Studio::Save(const std::string& name, const Bitmap& picture) const {
 }
 
 void Studio::SaveShot(const std::string& name) {
-    Save(name, Shot());
-    fmt::print("  {} draw calls, {} triangles\n", renderer.Stats().drawCalls, renderer.Stats().triangles);
+    const double milliseconds = TimeFrame();
+    Save(name, renderer.Capture());
+    fmt::print("  {} draw calls, {} triangles, {:.0f} ms with all that had to be built\n", renderer.Stats().drawCalls, renderer.Stats().triangles, milliseconds);
+}
+
+double Studio::TimeFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    renderer.Draw();
+    renderer.Finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Studio::Measure() {
     std::vector<double> milliseconds;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         Step(kFrameSeconds);
-        const auto start = std::chrono::steady_clock::now();
-        renderer.Draw();
-        renderer.Finish();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(TimeFrame());
     }
     std::ranges::sort(milliseconds);
     fmt::print("  a frame takes {:.1f} ms at the median, {:.1f} ms at best\n",

@@ -35,6 +35,9 @@ public:
     void Measure();
 
 private:
+    // Draws a frame, and answers its milliseconds.
+    double TimeFrame();
+
     std::filesystem::path folder;
     engine::OffscreenContext context;
     engine::Renderer renderer;

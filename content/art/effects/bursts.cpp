@@ -115,6 +115,7 @@ Effect& Smoke(Object& parent, const Spot& spot) {
     effect.gravity = -1;
     effect.spin = {-40, 40};
     effect.shrinkOut = 0.55f;
+    effect.material.alwaysOnTop = true;
     return effect;
 }
 
@@ -127,7 +128,7 @@ Effect& Splash(Object& parent, const Spot& spot, Color color) {
     effect.speed = {1.1f, 2.1f};
     effect.gravity = 6;
     effect.lifetime = {0.45f, 0.65f};
-    effect.size = {0.05f, 0.1f};
+    effect.size = {0.07f, 0.13f};
     return effect;
 }
 
@@ -139,7 +140,7 @@ Effect& SparkleBurst(Object& parent, const Spot& spot) {
 }
 
 Effect& Sparkle(Object& parent, const Spot& spot) {
-    Effect& effect = NewStream(parent, "Sparkle", spot, 12);
+    Effect& effect = NewStream(parent, "Sparkle", spot, 16);
     MakeTwinkles(effect);
     effect.emitterSize = Vec3(0.8f);
     effect.speed = {0.05f, 0.2f};
@@ -194,7 +195,7 @@ Effect& SpeedLines(Object& parent, const Spot& spot) {
     effect.speed = {5, 7};
     effect.lifetime = 0.4f;
     effect.size = {0.4f, 0.8f};
-    effect.stretch = {0.035f, 1};
+    effect.stretch = {0.05f, 1};
     return effect;
 }
 

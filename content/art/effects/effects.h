@@ -51,7 +51,7 @@ Effect& Stars(engine::Object& parent, const Spot& spot = {});
 // A puff large enough to hide a change of clothes.
 Effect& Smoke(engine::Object& parent, const Spot& spot = {});
 Effect& Splash(engine::Object& parent, const Spot& spot = {},
-               engine::Color color = engine::Color::Hex(0x7fd4ff));
+               engine::Color color = engine::Color::Hex(0x58c4ff));
 Effect& SparkleBurst(engine::Object& parent, const Spot& spot = {});
 Effect& MoneyBurst(engine::Object& parent, const Spot& spot = {});
 // A fountain of any emoji.

@@ -10,16 +10,16 @@ namespace {
 constexpr Vec3 kAboveHair{0, 0.3f, 0};
 constexpr Vec3 kMouth{0, -0.1f, 0.17f};
 constexpr Vec3 kRightEye{0.075f, -0.03f, 0.17f};
-constexpr Color kWater = Color::Hex(0x7fd4ff);
+constexpr Color kWater = Color::Hex(0x58c4ff);
 
 Effect& RisingEmoji(Object& head, std::string name, const Spot& spot, std::vector<Sprite> sprites,
                     float perSecond) {
     Effect& effect = NewStream(head, std::move(name), Shifted(spot, kAboveHair), perSecond);
     effect.sprites = std::move(sprites);
     effect.emitterSize = {0.4f, 0.05f, 0.4f};
-    effect.speed = {0.28f, 0.45f};
+    effect.speed = {0.22f, 0.36f};
     effect.lifetime = {1.1f, 1.5f};
-    effect.size = {0.15f, 0.26f};
+    effect.size = {0.13f, 0.22f};
     effect.roll = {-18, 18};
     effect.sway = 0.03f;
     effect.fadeOut = 0;
@@ -37,7 +37,7 @@ void MakeDrops(Effect& effect, Vec3 direction) {
     effect.speed = {1.0f, 1.4f};
     effect.gravity = 4.5f;
     effect.lifetime = {0.55f, 0.75f};
-    effect.size = {0.06f, 0.095f};
+    effect.size = {0.08f, 0.12f};
 }
 
 // Turns the stream out from the right side of the face, and adds its like on the left.
@@ -115,11 +115,11 @@ Effect& Sweat(Object& head, const Spot& spot) {
 }
 
 Effect& Drool(Object& head, const Spot& spot) {
-    Effect& effect = NewStream(head, "Drool", Shifted(spot, kMouth + Vec3(0.035f, -0.02f, 0)), 2.5f);
+    Effect& effect = NewStream(head, "Drool", Shifted(spot, kMouth + Vec3(0.035f, -0.04f, 0.03f)), 2.5f);
     MakeDrops(effect, -kUp);
     effect.speed = 0.05f;
     effect.gravity = 1.2f;
-    effect.size = 0.06f;
+    effect.size = 0.1f;
     return effect;
 }
 

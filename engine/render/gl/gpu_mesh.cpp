@@ -12,7 +12,9 @@ namespace {
 
 using Corner = PackedMesh::Corner;
 
-constexpr float kShadowToleranceMetres = 0.014f;
+// How far a shadow's shape may stray. Props have thin parts, such as leaves, that a wide tolerance folds away.
+constexpr float kPropToleranceMetres = 0.004f;
+constexpr float kSkinToleranceMetres = 0.012f;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -70,7 +72,9 @@ void PackedMesh::SimplifyShadow() {
     for (std::uint32_t& index : welded) index = std::ranges::lower_bound(used, index) - used.begin();
 
     const float extent = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
-    const float tolerance = kShadowToleranceMetres / std::max(extent, 10 * kShadowToleranceMetres);
+    const bool isSkin = std::ranges::any_of(corners, [](const Corner& corner) { return corner.joints[0] != 0; });
+    const float metres = isSkin ? kSkinToleranceMetres : kPropToleranceMetres;
+    const float tolerance = metres / std::max(extent, 10 * metres);
     shadowIndices.resize(welded.size());
     shadowIndices.resize(meshopt_simplify(shadowIndices.data(), welded.data(), welded.size(), &positions[0].x,
                                           positions.size(), sizeof(Vec3), 0, tolerance, 0, nullptr));

@@ -127,6 +127,11 @@ void main() {
     color *= u_palette[int(a_finish.w * 255.0 + 0.5)];
 #endif
     vec3 finish = vec3(a_finish.xy, max(a_finish.z, u_unlit));
+#if !SKINNED
+    // A dull floor or wall is wholly matt: its far corners would spread their rim light all over it.
+    vec3 lean = abs(normal);
+    if (max(lean.x, max(lean.y, lean.z)) > 0.9999 && finish.y < 0.2) finish.y = 0.0;
+#endif
 #if SHADOW_TAPS > 0
     v_shadowPoint = (u_worldToShadow * vec4(position + normal * u_shadowOffset, 1.0)).xyz;
 #endif
