@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDistrictMetres = 16;
+constexpr float kDistrictMetres = 32;
 
 bool CanBeMerged(const MeshRenderer& renderer) {
     const Material& material = renderer.MaterialInUse();

@@ -18,7 +18,7 @@ public:
         int layer = 0;
         bool castShadows = true;
         bool receiveShadows = true;
-        glm::ivec2 district{0};  // Keeps batches small enough to be culled.
+        glm::ivec2 district{0};  // Keeps batches small enough to be merged quickly.
 
         bool operator==(const Look&) const = default;
     };

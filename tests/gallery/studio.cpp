@@ -67,7 +67,8 @@ void Studio::Save(const std::string& name, const Bitmap& picture) const {
 void Studio::SaveShot(const std::string& name) {
     const double milliseconds = TimeFrame();
     Save(name, renderer.Capture());
-    fmt::print("  {} draw calls, {} triangles, {:.0f} ms with all that had to be built\n", renderer.Stats().drawCalls, renderer.Stats().triangles, milliseconds);
+    fmt::print("  {} draw calls, {} triangles, {:.0f} ms with all that had to be built\n",
+               renderer.Stats().drawCalls, renderer.Stats().triangles, milliseconds);
 }
 
 double Studio::TimeFrame() {
@@ -84,8 +85,11 @@ void Studio::Measure() {
         milliseconds.push_back(TimeFrame());
     }
     std::ranges::sort(milliseconds);
-    fmt::print("  a frame takes {:.1f} ms at the median, {:.1f} ms at best\n",
-               milliseconds[kMeasuredFrames / 2], milliseconds.front());
+    fmt::print(
+        "  a frame takes {:.1f} ms at the median, {:.1f} ms at best; the last had {} draw calls and {} "
+        "triangles\n",
+        milliseconds[kMeasuredFrames / 2], milliseconds.front(), renderer.Stats().drawCalls,
+        renderer.Stats().triangles);
 }
 
 Camera& AddCamera(Scene& scene, Vec3 eye, Vec3 target, float fieldOfView) {

@@ -42,10 +42,14 @@ MeshDraw DrawOf(const MeshRenderer& renderer, MeshStore& store) {
     return draw;
 }
 
-MeshDraw DrawOf(const StaticBatches::Batch& batch, const MeshStore& store) {
-    const StaticBatches::Look& look = batch.look;
-    return {&store.Find(batch.mesh), &look.material,     Mat4(1), batch.mesh.Bounds(), look.layer,
-            look.castShadows,        look.receiveShadows};
+MeshDraw DrawOf(const StaticBatches::Batch& batch, MeshStore& store) {
+    return {.gpu = &store.Find(batch.mesh),
+            .material = &batch.look.material,
+            .bounds = batch.mesh.Bounds(),
+            .layer = batch.look.layer,
+            .castShadows = batch.look.castShadows,
+            .receiveShadows = batch.look.receiveShadows,
+            .batch = batch.mesh};
 }
 
 MeshDraw DrawOf(const ParticleSystem& system, MeshStore& store) {

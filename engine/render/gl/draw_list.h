@@ -10,7 +10,7 @@ namespace engine::gl {
 
 // One draw call's worth of mesh. It points into the scene, so it holds for one frame.
 struct MeshDraw {
-    const GpuMesh* gpu = nullptr;
+    GpuMesh* gpu = nullptr;
     const Material* material = nullptr;
     Mat4 matrix{1};
     MeshBounds bounds;  // In world space.
@@ -19,6 +19,7 @@ struct MeshDraw {
     bool receiveShadows = false;
     const SkinnedMeshRenderer* skinned = nullptr;
     SkinPose pose;
+    Mesh batch;  // Set for still scenery: for as long as it stays the same, so does its shadow.
 };
 
 // Lists every mesh that the scenes show in this frame, loading those that are new.

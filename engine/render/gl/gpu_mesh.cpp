@@ -12,9 +12,11 @@ namespace {
 
 using Corner = PackedMesh::Corner;
 
-// How far a shadow's shape may stray. Props have thin parts, such as leaves, that a wide tolerance folds away.
+// How far a shadow's shape may stray. Props have thin parts, such as leaves, that a wide tolerance folds
+// away.
 constexpr float kPropToleranceMetres = 0.004f;
 constexpr float kSkinToleranceMetres = 0.012f;
+constexpr std::size_t kFewestRunsToCull = 8;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -40,62 +42,75 @@ Corner Pack(const Vertex& vertex) {
     return corner;
 }
 
-void DrawTriangles(int first, int count, RenderStats& stats) {
-    if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-    stats.CountDraw(count / 3);
+void Measure(TriangleRuns& runs, const std::vector<Corner>& corners) {
+    if (runs.indices.size() < kFewestRunsToCull * TriangleRuns::kIndicesPerRun) return;
+    for (std::size_t i = 0; i < runs.indices.size(); ++i) {
+        const Vec3 position = corners[runs.indices[i]].position;
+        if (i % TriangleRuns::kIndicesPerRun == 0) runs.bounds.push_back({position, position});
+        MeshBounds& box = runs.bounds.back();
+        box = {glm::min(box.min, position), glm::max(box.max, position)};
+    }
 }
+
+// Positions alone, each once: seams of colour or normal would pin a shadow's vertices in place.
+struct WeldedMesh {
+    WeldedMesh(const std::vector<Corner>& corners, const std::vector<std::uint32_t>& source)
+        : indices(source.size()) {
+        meshopt_generateShadowIndexBuffer(indices.data(), source.data(), source.size(), corners.data(),
+                                          corners.size(), sizeof(Vec3), sizeof(Corner));
+        points.resize(corners.size());
+        points.resize(meshopt_optimizeVertexFetch(points.data(), indices.data(), indices.size(),
+                                                  corners.data(), corners.size(), sizeof(Corner)));
+    }
+
+    void Simplify(float metres) {
+        const float* positions = &points.front().position.x;
+        const float extent = meshopt_simplifyScale(positions, points.size(), sizeof(Corner));
+        const float tolerance = metres / std::max(extent, 10 * metres);
+        indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), positions,
+                                        points.size(), sizeof(Corner), 0, tolerance, 0, nullptr));
+        points.resize(meshopt_optimizeVertexFetch(points.data(), indices.data(), indices.size(),
+                                                  points.data(), points.size(), sizeof(Corner)));
+    }
+
+    std::vector<Corner> points;
+    std::vector<std::uint32_t> indices;
+};
 
 }  // namespace
 
-PackedMesh::PackedMesh(const MeshData& mesh) : indices(mesh.indices) {
-    indices.resize(indices.size() / 3 * 3);
-    if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= mesh.vertices.size(); })) {
+PackedMesh::PackedMesh(const MeshData& mesh) : body{mesh.indices} {
+    body.indices.resize(body.indices.size() / 3 * 3);
+    if (std::ranges::any_of(body.indices,
+                            [&](std::uint32_t index) { return index >= mesh.vertices.size(); })) {
         throw std::out_of_range("a triangle names a vertex that the mesh does not have");
     }
+    shadow = body;
     corners.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) corners.push_back(Pack(vertex));
 }
 
 void PackedMesh::SimplifyShadow() {
-    if (indices.empty()) return;
-    // Seams of colour or normal mean nothing to a shadow, and would pin their vertices in place.
-    std::vector<std::uint32_t> welded(indices.size());
-    meshopt_generateShadowIndexBuffer(welded.data(), indices.data(), indices.size(), corners.data(),
-                                      corners.size(), sizeof(Vec3), sizeof(Corner));
-    std::vector<std::uint32_t> used = welded;
-    std::ranges::sort(used);
-    used.erase(std::unique(used.begin(), used.end()), used.end());
-    std::vector<Vec3> positions;
-    for (const std::uint32_t index : used) positions.push_back(corners[index].position);
-    for (std::uint32_t& index : welded) index = std::ranges::lower_bound(used, index) - used.begin();
-
-    const float extent = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
-    const bool isSkin = std::ranges::any_of(corners, [](const Corner& corner) { return corner.joints[0] != 0; });
-    const float metres = isSkin ? kSkinToleranceMetres : kPropToleranceMetres;
-    const float tolerance = metres / std::max(extent, 10 * metres);
-    shadowIndices.resize(welded.size());
-    shadowIndices.resize(meshopt_simplify(shadowIndices.data(), welded.data(), welded.size(), &positions[0].x,
-                                          positions.size(), sizeof(Vec3), 0, tolerance, 0, nullptr));
-    meshopt_optimizeVertexCache(shadowIndices.data(), shadowIndices.data(), shadowIndices.size(),
-                                used.size());
+    if (body.indices.empty()) return;
+    const bool isSkin =
+        std::ranges::any_of(corners, [](const Corner& corner) { return corner.joints[0] != 0; });
+    WeldedMesh simple(corners, body.indices);
+    simple.Simplify(isSkin ? kSkinToleranceMetres : kPropToleranceMetres);
 
     // The shadow gets vertices of its own, close together: a software renderer shades whole ranges of them.
-    std::vector<std::uint32_t> copyOf(used.size(), 0);
-    for (std::uint32_t& index : shadowIndices) {
-        if (copyOf[index] == 0) {
-            copyOf[index] = static_cast<std::uint32_t>(corners.size());
-            corners.push_back(corners[used[index]]);
-        }
-        index = copyOf[index];
-    }
+    shadow.indices = std::move(simple.indices);
+    for (std::uint32_t& index : shadow.indices) index += corners.size();
+    corners.insert(corners.end(), simple.points.begin(), simple.points.end());
+}
+
+void PackedMesh::MeasureRuns() {
+    Measure(body, corners);
+    Measure(shadow, corners);
 }
 
 GpuMesh::GpuMesh() {
     glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
     SetAttribute(0, 3, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(1, 3, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, normal));
     SetAttribute(2, 2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, uv));
@@ -105,27 +120,21 @@ GpuMesh::GpuMesh() {
     SetAttribute(6, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), offsetof(Corner, weights));
 }
 
-void GpuMesh::Upload(const PackedMesh& mesh, GLenum usage) {
-    indexCount = static_cast<int>(mesh.indices.size());
-    shadowIndexCount = static_cast<int>(mesh.shadowIndices.size());
-    std::vector<std::uint32_t> both = mesh.indices;
-    both.insert(both.end(), mesh.shadowIndices.begin(), mesh.shadowIndices.end());
-
-    glBindVertexArray(vertexArray.Id());
+void GpuMesh::Upload(PackedMesh mesh, GLenum usage) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, mesh.corners.size() * sizeof(Corner), mesh.corners.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, both.size() * sizeof(std::uint32_t), both.data(), usage);
+    body.Assign(std::move(mesh.body));
+    shadow.Assign(std::move(mesh.shadow));
 }
 
-void GpuMesh::Draw(RenderStats& stats) const {
+void GpuMesh::Draw(const Frustum* frustum, RenderStats& stats) {
     glBindVertexArray(vertexArray.Id());
-    DrawTriangles(0, indexCount, stats);
+    body.Draw(frustum, stats);
 }
 
-void GpuMesh::DrawShadow(RenderStats& stats) const {
-    if (shadowIndexCount == 0) return Draw(stats);
+void GpuMesh::DrawShadow(const Frustum* frustum, RenderStats& stats) {
     glBindVertexArray(vertexArray.Id());
-    DrawTriangles(indexCount, shadowIndexCount, stats);
+    shadow.Draw(frustum, stats);
 }
 
 }  // namespace engine::gl

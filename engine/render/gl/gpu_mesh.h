@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/gl/handle.h"
+#include "engine/render/gl/index_buffer.h"
 #include "engine/render/mesh_data.h"
-#include "engine/render/render_stats.h"
 
 namespace engine::gl {
 
@@ -25,29 +25,33 @@ struct PackedMesh {
     // Throws std::out_of_range when an index names no vertex.
     explicit PackedMesh(const MeshData& mesh);
 
+    // These two are worth their time for a mesh that lasts. Call them in this order.
+
     // Works out the fewest triangles that cast nearly the same shadow.
     void SimplifyShadow();
+    // Lets a large mesh be culled in parts.
+    void MeasureRuns();
 
     std::vector<Corner> corners;
-    std::vector<std::uint32_t> indices;
-    std::vector<std::uint32_t> shadowIndices;  // When empty, the whole mesh casts the shadow.
+    TriangleRuns body;
+    TriangleRuns shadow;
 };
 
 class GpuMesh {
 public:
     GpuMesh();
 
-    void Upload(const PackedMesh& mesh, GLenum usage);
-    bool IsEmpty() const { return indexCount == 0; }
-    void Draw(RenderStats& stats) const;
-    void DrawShadow(RenderStats& stats) const;
+    void Upload(PackedMesh mesh, GLenum usage);
+    bool IsEmpty() const { return body.IsEmpty(); }
+    // See `IndexBuffer::Draw`.
+    void Draw(const Frustum* frustum, RenderStats& stats);
+    void DrawShadow(const Frustum* frustum, RenderStats& stats);
 
 private:
     VertexArray vertexArray;
     Buffer vertices;
-    Buffer indices;
-    int indexCount = 0;
-    int shadowIndexCount = 0;
+    IndexBuffer body;
+    IndexBuffer shadow;
 };
 
 }  // namespace engine::gl

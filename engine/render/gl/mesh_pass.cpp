@@ -45,24 +45,43 @@ MeshPass::MeshPass(Quality quality, SpriteTextures& textures, RenderStats& stats
 
 void MeshPass::DrawShadows(std::span<const MeshDraw> draws, const Lighting& sun, const View& viewer) {
     if (sun.shadowRadius <= 0) return;
-    shadowMap.Begin(sun, viewer);
+    const bool hasMoved = shadowMap.Aim(sun, viewer);
     const Frustum area(shadowMap.ViewProjection());
     const float smallest = quality == Quality::Fast ? kSmallestFastCasterMetres : 0;
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.5f, 2);
+    std::vector<const MeshDraw*> still;
+    std::vector<const MeshDraw*> moving;
+    std::vector<Mesh> batches;
     for (const MeshDraw& draw : draws) {
         if (!draw.castShadows || !viewer.camera.Sees(draw.layer) || !area.Touches(draw.bounds)) continue;
         if (glm::length(draw.bounds.Size()) < smallest) continue;
-        MeshFeatures features = SkinFeatures(draw);
+        (draw.batch ? still : moving).push_back(&draw);
+        if (draw.batch) batches.push_back(draw.batch);
+    }
+    if (hasMoved || batches != batchesInShadowMap) {
+        batchesInShadowMap = std::move(batches);
+        shadowMap.BeginStill();
+        DrawCasters(still);
+    }
+    shadowMap.BeginMoving();
+    DrawCasters(moving);
+}
+
+void MeshPass::DrawCasters(std::span<const MeshDraw* const> casters) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.5f, 2);
+    for (const MeshDraw* draw : casters) {
+        MeshFeatures features = SkinFeatures(*draw);
         features.depthOnly = true;
         const Program& program = shaders.Find(features);
         program.Use();
         program.Set("u_viewProjection", shadowMap.ViewProjection());
-        SetPose(program, draw);
-        draw.gpu->DrawShadow(stats);
+        SetPose(program, *draw);
+        const Frustum area(shadowMap.ViewProjection() * draw->matrix);
+        draw->gpu->DrawShadow(features.skinned ? nullptr : &area, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -84,7 +103,8 @@ void MeshPass::Draw(const MeshDraw& draw) {
     if (draw.material->surface) SetSurfaceValues(program, draw);
     SetPose(program, draw);
     program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.matrix))));
-    draw.gpu->Draw(stats);
+    const Frustum frustum(view->viewProjection * draw.matrix);
+    draw.gpu->Draw(draw.pose.HasBones() ? nullptr : &frustum, stats);
 }
 
 MeshFeatures MeshPass::FeaturesOf(const MeshDraw& draw) const {

@@ -24,6 +24,7 @@ public:
     void Draw(const MeshDraw& draw);
 
 private:
+    void DrawCasters(std::span<const MeshDraw* const> casters);
     MeshFeatures FeaturesOf(const MeshDraw& draw) const;
     void SetScene(const Program& program) const;
     void SetMaterial(const Program& program, const Material& material);
@@ -33,6 +34,7 @@ private:
     RenderStats& stats;
     MeshShaders shaders;
     ShadowMap shadowMap;
+    std::vector<Mesh> batchesInShadowMap;
     const View* view = nullptr;
     const Lighting* lighting = nullptr;
     std::set<const Program*> programsWithScene;

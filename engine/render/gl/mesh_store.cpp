@@ -9,6 +9,7 @@ namespace engine::gl {
 namespace {
 
 constexpr std::size_t kUnusedBudgetBytes = 24 << 20;
+constexpr std::size_t kIndexCopies = 4;
 constexpr int kFramesBetweenSweeps = 10;
 
 struct Arrival {
@@ -21,6 +22,7 @@ void Pack(Arrival& arrival, Quality quality) {
     try {
         arrival.packed = PackedMesh(arrival.mesh.Data());
         if (quality == Quality::Fast) arrival.packed.SimplifyShadow();
+        arrival.packed.MeasureRuns();
     } catch (const std::exception& error) {
         arrival.failure = error.what();
     }
@@ -29,7 +31,7 @@ void Pack(Arrival& arrival, Quality quality) {
 // Counts the mesh's own data as well, which lives for as long as the store holds its handle.
 std::size_t BytesHeld(const PackedMesh& mesh) {
     return mesh.corners.size() * (sizeof(PackedMesh::Corner) + sizeof(Vertex)) +
-           mesh.indices.size() * 2 * sizeof(std::uint32_t);
+           mesh.body.indices.size() * kIndexCopies * sizeof(std::uint32_t);
 }
 
 }  // namespace
@@ -43,18 +45,18 @@ void MeshStore::Load(std::span<const Mesh> meshes) {
     }
     ParallelFor(arrivals.size(), [&](std::size_t index) { Pack(arrivals[index], quality); });
 
-    for (const Arrival& arrival : arrivals) {
+    for (Arrival& arrival : arrivals) {
         if (!arrival.failure.empty()) {
             Log::Error("The mesh \"{}\" cannot be built: {}", arrival.mesh.Key(), arrival.failure);
         }
         Entry& entry = entries.at(arrival.mesh.Identity());
         entry.mesh = arrival.mesh;
         entry.bytes = BytesHeld(arrival.packed);
-        entry.gpu.Upload(arrival.packed, GL_STATIC_DRAW);
+        entry.gpu.Upload(std::move(arrival.packed), GL_STATIC_DRAW);
     }
 }
 
-const GpuMesh& MeshStore::Stream(const MeshData& mesh) {
+GpuMesh& MeshStore::Stream(const MeshData& mesh) {
     if (streamsInUse == streams.size()) streams.emplace_back();
     GpuMesh& stream = streams[streamsInUse++];
     stream.Upload(PackedMesh(mesh), GL_STREAM_DRAW);

@@ -21,9 +21,9 @@ public:
     // empty.
     void Load(std::span<const Mesh> meshes);
     // The mesh must have been loaded in this frame.
-    const GpuMesh& Find(const Mesh& mesh) const { return entries.at(mesh.Identity()).gpu; }
+    GpuMesh& Find(const Mesh& mesh) { return entries.at(mesh.Identity()).gpu; }
     // Uploads triangles that last for this frame only.
-    const GpuMesh& Stream(const MeshData& mesh);
+    GpuMesh& Stream(const MeshData& mesh);
 
     void EndFrame();
 

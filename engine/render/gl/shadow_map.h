@@ -7,13 +7,18 @@
 
 namespace engine::gl {
 
-// The depths that the sun sees.
+// The depths that the sun sees. Those of still scenery are kept apart, so that they need not be drawn each
+// frame.
 class ShadowMap {
 public:
     explicit ShadowMap(Quality quality);
 
-    // Aims the map at the scene's shadow area, clears it and makes it the target of drawing.
-    void Begin(const Lighting& lighting, const View& view);
+    // Aims the map at the scene's shadow area, and answers whether that has moved it.
+    bool Aim(const Lighting& lighting, const View& view);
+    // Clears the still scenery's depths and makes them the target of drawing.
+    void BeginStill();
+    // Starts the map from the still scenery's depths and makes it the target of drawing.
+    void BeginMoving();
 
     const Mat4& ViewProjection() const { return viewProjection; }
     // Gives a point's place in the texture, and its depth with the bias taken off.
@@ -22,14 +27,22 @@ public:
     float SurfaceOffset() const;
     // The blur of a shadow's edge, as a share of the texture.
     float Penumbra() const;
-    GLuint TextureId() const { return depths.Id(); }
+    GLuint TextureId() const { return all.depths.Id(); }
 
 private:
+    struct Layer {
+        explicit Layer(int size);
+        Texture depths;
+        Framebuffer framebuffer;
+    };
+
+    void Bind(const Layer& layer) const;
+
     int size;
     float radius = 1;
     Mat4 viewProjection{1};
-    Texture depths;
-    Framebuffer framebuffer;
+    Layer still;
+    Layer all;
 };
 
 }  // namespace engine::gl

@@ -138,12 +138,32 @@ TEST_P(RenderTest, AShadowFallsAwayFromTheSun) {
     wall.material.shading = Shading::Lit;
     wall.GetObject().SetLocalScale(6);
     auto& caster = AddSquare({0, 0, 0}, kRed);
+    const auto darkness = [&](float x) { return ColorAt({-2, 0, 0}).r - ColorAt({x, 0, 0}).r; };
+    caster.GetObject().isStatic = true;
     Draw();
-    EXPECT_LT(ColorAt({1.5f, 0, 0}).r, ColorAt({-1.5f, 0, 0}).r - 0.1f);
+    Draw();
+    EXPECT_GT(darkness(1.5f), 0.1f);
+
+    caster.GetObject().SetPosition({1, 0, 0});
+    Draw();
+    EXPECT_LT(darkness(1.7f), 0.02f) << "a kept shadow goes when its caster moves";
+    EXPECT_GT(darkness(2.5f), 0.1f);
 
     caster.castShadows = false;
     Draw();
-    EXPECT_NEAR(ColorAt({1.5f, 0, 0}).r, ColorAt({-1.5f, 0, 0}).r, 0.02f);
+    EXPECT_LT(darkness(2.5f), 0.02f);
+}
+
+TEST_P(RenderTest, ALongMeshCostsOnlyWhatIsInView) {
+    MeshData street;
+    for (int x = 0; x < 1000; ++x) street.Append(Square(), glm::translate(Mat4(1), {x, 0, 0}));
+    AddSquare({0, 0, 0}, kRed, Mesh(street)).castShadows = false;
+    for (const float x : {0.0f, 500.0f, 999.0f}) {
+        camera.GetObject().SetPosition({x, 0, -5});
+        Draw();
+        EXPECT_TRUE(Shows({x, 0, 0}, kRed));
+        EXPECT_LT(renderer.Stats().triangles, 200);
+    }
 }
 
 TEST_P(RenderTest, SpritesFillFromTheLeftAndShareADrawCallWithParticles) {
