@@ -5,7 +5,7 @@
 namespace engine {
 
 // Brings two people's lips together, puckered and with heads tilted, whatever their heights. They should
-// stand facing each other 0.35 to 0.8 m apart, or sit side by side. The rig may be on any object.
+// stand facing each other 0.5 to 0.7 m apart, or sit side by side. The rig may be on any object.
 class KissingRig : public Solver {
 public:
     struct Partner {

@@ -55,7 +55,7 @@ void LookGoal::Apply(Object& person) const {
     const Quat chest = posture.Rotation(Bone::Chest);
     const Vec2 back =
         glm::clamp(AnglesTo(posture, goal.position) * Clamp01(bodyWeight), -kBackRange, kBackRange);
-    posture.BendBack(chest * FromEuler({back * goal.positionWeight, 0}) * glm::conjugate(chest));
+    puppet->Stoop(chest * FromEuler({back * goal.positionWeight, 0}) * glm::conjugate(chest));
     posture.TurnHeadTo(Slerp(posture.Rotation(Bone::Head), FacingRotation(posture, goal.position),
                              goal.positionWeight * Clamp01(headWeight)));
     puppet->Commit();

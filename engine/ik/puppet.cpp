@@ -21,8 +21,27 @@ constexpr float kFurthestLean = 55;
 constexpr float kHeadRighting = 0.5f;
 // How far below its shoulder the wrist of a hanging arm is.
 constexpr float kHangingDrop = 0.46f;
+// A seated person's wrist that is no higher than this above the hips lies on the lap or the table.
+constexpr float kRestingHeight = 0.22f;
 constexpr int kHandRounds = 4;
 constexpr int kBendRounds = 6;
+
+void KeepHanging(Posture& posture, const Posture& upright, Side side, Quat bend) {
+    const Bone shoulder = OnSide(side, Bone::RightUpperArm);
+    const float drop = upright.Position(shoulder).y - upright.Position(OnSide(side, Bone::RightHand)).y;
+    const Vec3 sideways = posture.Rotation(Bone::Chest) * kRight;
+    const float forwardBend = glm::dot(ToVector(bend), sideways);
+    posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop), sideways));
+}
+
+void KeepResting(Posture& posture, const Posture& upright, Side side) {
+    const Bone hand = OnSide(side, Bone::RightHand);
+    const float height = upright.Position(hand).y - upright.Position(Bone::Pelvis).y;
+    const float rest = glm::smoothstep(kRestingHeight * 1.5f, kRestingHeight, height);
+    const Quat rotation = Slerp(posture.Rotation(hand), upright.Rotation(hand), rest);
+    posture.PlaceWrist(side, Lerp(posture.Position(hand), upright.Position(hand), rest), posture.ElbowSwivel(side));
+    posture.TurnHandTo(side, rotation);
+}
 
 }  // namespace
 
@@ -86,13 +105,11 @@ void Puppet::ReachWithFoot(Side side, const LocalGoal& goal) {
 void Puppet::Stoop(Quat bend) {
     const Posture upright = posture;
     posture.BendBack(bend);
-    const Vec3 sideways = posture.Rotation(Bone::Chest) * kRight;
-    const float forwardBend = glm::dot(ToVector(bend), sideways);
     for (Side side : kBothSides) {
-        const Bone shoulder = OnSide(side, Bone::RightUpperArm);
-        const float drop = upright.Position(shoulder).y - upright.Position(OnSide(side, Bone::RightHand)).y;
-        posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop),
-                                         sideways));
+        if (humanoid->IsSeated())
+            KeepResting(posture, upright, side);
+        else
+            KeepHanging(posture, upright, side, bend);
     }
 }
 

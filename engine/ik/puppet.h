@@ -35,7 +35,7 @@ public:
 
     void ReachWithHand(Side side, const LocalGoal& goal);
     void ReachWithFoot(Side side, const LocalGoal& goal);
-    // Bends the back, and lets arms that hang go on hanging.
+    // Bends the back, while arms that hang go on hanging and a seated person's hands stay where they rest.
     void Stoop(Quat bend);
     // Bends the back as far as the hand needs it to.
     void LeanToReach(Side side, const LocalGoal& goal);

@@ -101,8 +101,8 @@ Clip WaveForHelp() {
 
 Clip Drink() {
     const Pose holding = Pose().Right(kHoldingUpright).Face(kPleased);
-    const Hand atLips{{0.09f, 1.42f, 0.22f}, {-0.5f, 0.5f, 0.6f}, {-1, 0, -0.6f}, 0.62f, 15, With::Head};
-    const Hand tipped{{0.09f, 1.43f, 0.25f}, {-0.4f, 1, 0.1f}, {-1, -0.4f, 0}, 0.62f, 30, With::Head};
+    const Hand atLips{{0.085f, 1.39f, 0.23f}, {-0.5f, 0.5f, 0.6f}, {-1, 0, -0.6f}, 0.62f, 15, With::Head};
+    const Hand tipped{{0.075f, 1.41f, 0.285f}, {-0.4f, 1, 0.1f}, {-1, -0.4f, 0}, 0.62f, 30, With::Head};
     const Pose gulping = Pose().Back(-6).Head(-20).Right(tipped).Face({.kiss = 0.5f, .blink = 1});
     return Keys(holding)
         .To(0.5f, holding.Head(5).Right(atLips).Face({.kiss = 0.6f}))
@@ -207,7 +207,7 @@ Clip Carry() {
 }
 
 Clip BeCarried() {
-    const Hand onShoulder{{-0.17f, 1.39f, 0.06f}, {0.3f, 0.1f, -1}, kDown, 0.4f, 20, With::Floor};
+    const Hand onChest{{-0.06f, 1.27f, 0.135f}, {1, 0.6f, -0.1f}, kBehind, 0.1f, 0, With::Floor};
     const Foot dangling{.at = {0.07f, 0.45f, 0.42f}, .pitch = 50, .yaw = 0};
     const Foot kicking{.at = {0.07f, 0.48f, 0.6f}, .pitch = 25, .yaw = 0};
     const Pose pose = Pose()
@@ -215,7 +215,7 @@ Clip BeCarried() {
                           .Shift({0.04f, 0.06f, 0.31f})
                           .Back(12)
                           .Head(14, -10)
-                          .Left(onShoulder)
+                          .Left(onChest)
                           .Right(kOnHeart)
                           .Face(kHappy);
     return Keys(pose.RightFoot(dangling).LeftFoot(kicking))
