@@ -31,7 +31,8 @@ void KeepHanging(Posture& posture, const Posture& upright, Side side, Quat bend)
     const float drop = upright.Position(shoulder).y - upright.Position(OnSide(side, Bone::RightHand)).y;
     const Vec3 sideways = posture.Rotation(Bone::Chest) * kRight;
     const float forwardBend = glm::dot(ToVector(bend), sideways);
-    posture.Turn(shoulder, AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop), sideways));
+    posture.Turn(shoulder,
+                 AngleAxis(-forwardBend * glm::smoothstep(kHangingDrop / 2, kHangingDrop, drop), sideways));
 }
 
 void KeepResting(Posture& posture, const Posture& upright, Side side) {
@@ -39,7 +40,8 @@ void KeepResting(Posture& posture, const Posture& upright, Side side) {
     const float height = upright.Position(hand).y - upright.Position(Bone::Pelvis).y;
     const float rest = glm::smoothstep(kRestingHeight * 1.5f, kRestingHeight, height);
     const Quat rotation = Slerp(posture.Rotation(hand), upright.Rotation(hand), rest);
-    posture.PlaceWrist(side, Lerp(posture.Position(hand), upright.Position(hand), rest), posture.ElbowSwivel(side));
+    posture.PlaceWrist(side, Lerp(posture.Position(hand), upright.Position(hand), rest),
+                       posture.ElbowSwivel(side));
     posture.TurnHandTo(side, rotation);
 }
 

@@ -40,14 +40,17 @@ constexpr std::array kLimbs{
 };
 constexpr Segment kHead{Bone::Head, Bone::Spine, Bone::Head, 0, 0.17f, 5, {-30, -50, -20}, {35, 50, 20}};
 
-// Keeps the clips and solvers off the bones while physics has them.
+// Keeps the clips and solvers off the bones while physics has them, and makes the face wince.
 class LimpWhileFalling : public Behaviour {
 public:
     Ref<Humanoid> person;
     Ref<Rigidbody> hips;
 
 private:
-    void Update() override { person->isLimp = !hips->isKinematic; }
+    void Update() override {
+        person->isLimp = !hips->isKinematic;
+        if (person->isLimp) person->expression = {.sad = 0.6f, .blink = 1, .open = 0.5f};
+    }
 };
 
 Vec3 ReachOf(const Segment& segment, Side side, Physique physique) {

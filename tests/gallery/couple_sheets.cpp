@@ -69,7 +69,8 @@ Object& Reach(Scene& scene) {
 }
 
 Object& PeekUnderTable(Scene& scene) {
-    const Couple couple = Cast(scene, {{-.6f, 0, 0}, 90, clips::Sit()}, {{.6f, 0, 0}, 270, clips::SitAtTable()});
+    const Couple couple =
+        Cast(scene, {{-.6f, 0, 0}, 90, clips::Sit()}, {{.6f, 0, 0}, 270, clips::SitAtTable()});
     Object& foot = scene.Create("Foot", {.05f, .38f, -.12f});
     couple.man.root->Add<LimbIk>().rightFoot = {foot, 1, 0};
     auto& peek = couple.woman.root->Add<LimbIk>();

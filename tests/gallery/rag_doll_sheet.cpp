@@ -15,7 +15,8 @@ void LetFall(const art::Person& person, Vec3 velocity) {
         body->isKinematic = false;
         body->velocity = velocity;
     }
-    for (CapsuleCollider* capsule : person.root->FindAllInChildren<CapsuleCollider>()) capsule->SetEnabled(true);
+    for (CapsuleCollider* capsule : person.root->FindAllInChildren<CapsuleCollider>())
+        capsule->SetEnabled(true);
 }
 
 void DrawRagDolls(Studio& studio) {
@@ -24,17 +25,17 @@ void DrawRagDolls(Studio& studio) {
     const auto build = [&](Scene& scene) {
         AddFloor(scene);
         scene.Create("Solid floor", {0, -.5f, 0}).Add<BoxCollider>(Vec3(20, 1, 20));
-        AddCamera(scene, {0, 2.6f, -6}, {0, .8f, 0}, 26);
+        AddCamera(scene, {0, 2.6f, -6}, {0, .9f, 0}, 29);
         art::Light(scene).shadowCentre = Vec3(0);
         man = art::Man(scene, {.at = {-.9f, 0, 0}, .facing = 160});
-        woman = art::Woman(scene, {.at = {.2f, .5f, .6f}, .facing = 100, .look = art::looks::Wife()});
+        woman = art::Woman(scene, {.at = {-.1f, .3f, .9f}, .facing = 100, .look = art::looks::Wife()});
         woman->animator->Start("Run", art::clips::PanicRun());
         AddRagDoll(*man->humanoid);
         AddRagDoll(*woman->humanoid);
     };
     studio.Open(build, 480, 340);
     studio.Step(.3f);
-    LetFall(*man, Vec3(0));
+    LetFall(*man, {-.3f, 0, .6f});
     LetFall(*woman, {1, 1, 0});
     ContactSheet sheet(4);
     studio.Film(sheet, "falling", 12, .2f);

@@ -97,6 +97,7 @@ std::vector<NamedClip> Catalogue() {
         {"Toot", Toot()},
         {"WaftSmell", WaftSmell()},
         {"Stance 6", Stance(6)},
+        {"FirstSeconds of Point", FirstSeconds(0.6f, Point())},
         {"Seated Cry", Seated(Cry())},
         {"Seated Yell", Seated(Yell())},
         {"Seated Drink, Mirrored", Seated(Mirrored(Drink()))},

@@ -136,5 +136,8 @@ Clip Lasting(float seconds, Clip clip);
 // The clip played for ever from its beginning, or only once.
 Clip Looping(Clip clip);
 Clip Once(Clip clip);
+// Only the beginning of a clip, played once. A clip that ends in a loop counts one round of it in its length,
+// so cut it short when something waits for its end.
+Clip FirstSeconds(float seconds, const Clip& clip);
 
 }  // namespace art::clips

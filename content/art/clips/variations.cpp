@@ -79,6 +79,14 @@ Clip Lasting(float seconds, Clip clip) {
     return clip;
 }
 
+Clip FirstSeconds(float seconds, const Clip& clip) {
+    Clip beginning = Sampled(seconds, [&](float time) { return clip.PoseAfter(time); });
+    beginning.velocity = clip.velocity;
+    beginning.events = clip.events;
+    std::erase_if(beginning.events, [&](const engine::ClipEvent& event) { return event.time > seconds; });
+    return beginning;
+}
+
 Clip Looping(Clip clip) {
     clip.loopStart = 0;
     return clip;

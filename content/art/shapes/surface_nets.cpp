@@ -23,7 +23,9 @@ public:
     MeshData Build(const distance::Field& mask) {
         ForEach({0, 0, 0}, size, kBlock, [&](glm::ivec3 block) {
             const Vec3 centre = Position(Vec3(block + kBlock / 2));
-            if ((mask && mask(centre) > 6 * cell) || std::abs(shape(centre)) > 4.2f * cell) return;
+            if (mask && mask(centre) > 6 * cell) return;
+            // Inside a flat ellipsoid the field overstates the depth, so the margin is wider there.
+            if (const float away = shape(centre); away > 4.2f * cell || away < -7 * cell) return;
             ForEach(block, block + kBlock + 1, 1, [&](glm::ivec3 corner) {
                 float& sample = samples[Index(corner)];
                 if (sample == kUnsampled) sample = shape(Position(Vec3(corner)));

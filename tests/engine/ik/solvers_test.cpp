@@ -100,6 +100,19 @@ TEST_F(SolversTest, TheTrunkFollowsItsGoalsWhileTheFeetStayPlanted) {
     EXPECT_TRUE(IsNear(At(Bone::LeftUpperArm), body.leftShoulder.target->Position(), 0.02f));
 }
 
+TEST_F(SolversTest, ASeatedPersonsHandsStayOnTheLapWhileTheBackBends) {
+    BodyPose sitting;
+    sitting.hipOffset.y = -0.335f;
+    sitting.arms[0] = {.direction = {0, -0.8f, 0.6f}, .reach = 0.38f};
+    person.Show(ToPosture(sitting, Physique::Woman));
+    const Vec3 onLap = PalmAt(Side::Right);
+    const Vec3 head = At(Bone::Head);
+    limbs.spine = {Target({0, 1.3f, 0.5f}), 1, 0};
+    Step();
+    EXPECT_FALSE(IsNear(At(Bone::Head), head, 0.1f));
+    EXPECT_TRUE(IsNear(PalmAt(Side::Right), onLap));
+}
+
 TEST_F(SolversTest, TheFaceAndAPointerTurnToTheirTargets) {
     Object& target = Target({1.5f, 2, 1});
     limbs.lookAt = {target, 1};
