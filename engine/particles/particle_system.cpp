@@ -55,8 +55,7 @@ private:
 void ParticleSystem::Awake() {
     RunState<ParticleUpdater>();
     random = Random::NewStream();
-    particles.clear();
-    isEmitting = false;
+    particles.clear();  // A copy starts without those of its original.
 }
 
 void ParticleSystem::OnEnable() {

@@ -39,11 +39,13 @@ bool StaticBatches::Offer(MeshRenderer& renderer) {
     // A new renderer may have been given the address of one that is gone.
     if (!member.renderer) {
         Dismiss(member);
-        if (!CanBeMerged(renderer)) return false;
-        Admit(renderer, member);
-    } else if (member.batch && !IsUnchanged(renderer, member)) {
-        Dismiss(member);
+        member = {&renderer};
     }
+    if (member.batch && !IsUnchanged(renderer, member)) {
+        Dismiss(member);
+        member.isRestless = true;
+    }
+    if (!member.batch && !member.isRestless && CanBeMerged(renderer)) Admit(renderer, member);
     member.offered = true;
     return member.batch != nullptr;
 }
@@ -53,10 +55,9 @@ void StaticBatches::Admit(MeshRenderer& renderer, Member& member) {
     const auto found = std::ranges::find(batches, look, &Batch::look);
     Batch& batch = found != batches.end() ? *found : batches.emplace_back(Batch{look});
     batch.changed = true;
-    member = {&renderer,
-              {renderer.mesh, renderer.MaterialInUse(), renderer.GetObject().WorldMatrix()},
-              &batch,
-              ++admitted};
+    member.piece = {renderer.mesh, renderer.MaterialInUse(), renderer.GetObject().WorldMatrix()};
+    member.batch = &batch;
+    member.order = ++admitted;
 }
 
 bool StaticBatches::IsUnchanged(const MeshRenderer& renderer, const Member& member) {
@@ -73,10 +74,12 @@ void StaticBatches::Dismiss(Member& member) {
 
 void StaticBatches::Settle() {
     for (auto& [renderer, member] : members) {
-        if (!member.offered) Dismiss(member);
+        if (std::exchange(member.offered, false) || !member.batch) continue;
+        Dismiss(member);
+        // Merging anew for every blink of a lamp would cost far more than its draw call.
+        member.isRestless = ++member.timesHidden > 1;
     }
-    std::erase_if(members, [](const auto& entry) { return !entry.second.offered; });
-    for (auto& [renderer, member] : members) member.offered = false;
+    std::erase_if(members, [](const auto& entry) { return !entry.second.renderer; });
 
     for (Batch& batch : batches) {
         if (!std::exchange(batch.changed, false)) continue;

@@ -31,7 +31,7 @@ public:
 
     // Returns whether a batch draws the renderer. If not, the caller must.
     bool Offer(MeshRenderer& renderer);
-    // Forgets the renderers that were not offered, and brings the batches up to date.
+    // Takes out the renderers that were not offered, and brings the batches up to date.
     void Settle();
 
     const std::list<Batch>& Batches() const { return batches; }
@@ -46,9 +46,11 @@ private:
     struct Member {
         Ref<MeshRenderer> renderer;
         Piece piece;
-        Batch* batch = nullptr;  // Null once the renderer has proved restless.
+        Batch* batch = nullptr;  // Null while it is hidden, and once it has proved restless.
         int order = 0;
+        int timesHidden = 0;
         bool offered = false;
+        bool isRestless = false;
     };
 
     void Admit(MeshRenderer& renderer, Member& member);

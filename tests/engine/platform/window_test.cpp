@@ -4,6 +4,7 @@
 
 #include "engine/platform/pointer.h"
 #include "engine/platform/screen.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -12,7 +13,11 @@ namespace {
 
 class WindowTest : public EngineTest {
 protected:
-    WindowTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+    WindowTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Keeps the driver loaded to the end. Unloaded with the window, its static data would look leaked.
+        const OffscreenContext loadsTheDriver;
+    }
 
     bool Deliver(Window& window, SDL_Event event) {
         SDL_PushEvent(&event);

@@ -213,6 +213,38 @@ TEST_P(RenderTest, OverlayAndTextureCamerasDrawTheirOwnLayers) {
     EXPECT_TRUE(Shows({0, -2, 0}, kBlue));
 }
 
+TEST_P(RenderTest, MeshParticlesAreOneDrawCall) {
+    auto& particles = scene.Create("Particles", {1, 1, 0}).Add<ParticleSystem>();
+    particles.mesh = Mesh("square", &Square);
+    particles.material.shading = Shading::Unlit;
+    particles.colors = {kGreen};
+    particles.popIn = 0;
+    particles.size = 1;
+    particles.Emit(5);
+    Draw();
+    EXPECT_TRUE(Shows({1, 1, 0}, kGreen));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+}
+
+TEST_P(RenderTest, UnusedMeshesWaitForTheNextLevelOnlyUpToABudget) {
+    const auto heavyMesh = [](int number) {
+        return Mesh(fmt::format("heavy {}", number), [] {
+            MeshData data = Square();
+            data.vertices.resize(50'000);
+            return data;
+        });
+    };
+    constexpr int kLevels = 8;
+    for (int level = 0; level < kLevels; ++level) {
+        Object& object = AddSquare({0, 0, 0}, kRed, heavyMesh(level)).GetObject();
+        Draw();
+        object.Destroy();
+    }
+    Draw();
+    EXPECT_TRUE(heavyMesh(kLevels - 1).IsBuilt());
+    EXPECT_FALSE(heavyMesh(0).IsBuilt());
+}
+
 TEST_P(RenderTest, AMeshThatCannotBeBuiltCostsOneErrorLine) {
     AddSquare({0, 0, 0}, kRed, Mesh("faulty", []() -> MeshData { throw std::logic_error("no such shape"); }));
     AddSquare({2, 0, 0}, kGreen);
