@@ -11,8 +11,6 @@
 namespace engine::font {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-
 class Typeface {
 public:
     Typeface() {

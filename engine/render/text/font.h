@@ -19,6 +19,8 @@ struct GlyphBitmap {
 // for the process. Every call throws, naming the package to install, when the font file is missing.
 namespace font {
 
+inline constexpr const char* kFontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
 // The height of a capital letter, in ems.
 inline constexpr float kCapHeight = 0.7f;
 
