@@ -33,7 +33,8 @@ public:
 
     virtual ~SocialAnalytics() = default;
 
-    // Calls `onComplete` later, whether or not it succeeded; `onHideGame` when its own interface comes or goes.
+    // Calls `onComplete` later, whether or not it succeeded; `onHideGame` when its own interface comes or
+    // goes.
     virtual void Init(std::function<void()> onComplete, std::function<void(bool)> onHideGame) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;

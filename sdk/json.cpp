@@ -33,7 +33,8 @@ struct ErrorLocator : nlohmann::detail::json_sax_acceptor<Json> {
 
 Json ParseJson(std::string_view text, std::string_view source) {
     const auto limitDepth = [source](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw JsonError(fmt::format("{}: nested more than {} deep", source, kMaxDepth));
+        if (depth > kMaxDepth)
+            throw JsonError(fmt::format("{}: nested more than {} deep", source, kMaxDepth));
         return true;
     };
     try {
@@ -41,7 +42,8 @@ Json ParseJson(std::string_view text, std::string_view source) {
     } catch (const Json::exception&) {
         ErrorLocator locator;
         Json::sax_parse(text, &locator);
-        throw JsonError(fmt::format("{}: {}: not valid JSON", source, LineAndColumn(text, locator.byteCount)));
+        throw JsonError(
+            fmt::format("{}: {}: not valid JSON", source, LineAndColumn(text, locator.byteCount)));
     }
 }
 
@@ -127,7 +129,8 @@ std::vector<JsonPlace> JsonPlace::Elements() const {
 
 void JsonPlace::AllowOnly(std::span<const std::string_view> names) const {
     for (const std::string& name : MemberNames()) {
-        if (std::ranges::find(names, name) == names.end()) (*this)[name].Fail("unknown name; check its spelling");
+        if (std::ranges::find(names, name) == names.end())
+            (*this)[name].Fail("unknown name; check its spelling");
     }
 }
 

@@ -22,7 +22,8 @@ T& InstallService(std::unique_ptr<T> service) {
 template <class Interface>
 Interface& Service() {
     const auto& service = engine::RunState<std::unique_ptr<Interface>>();
-    if (!service) throw std::logic_error("Install a service for " + engine::TypeName(typeid(Interface)) + " first.");
+    if (!service)
+        throw std::logic_error("Install a service for " + engine::TypeName(typeid(Interface)) + " first.");
     return *service;
 }
 

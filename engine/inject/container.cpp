@@ -33,7 +33,8 @@ void Container::Bind(Key key, Maker<void> make, Lifetime lifetime) {
 Container::Binding& Container::BindingOf(Key key) {
     const auto found = bindings.find(key);
     if (found == bindings.end()) {
-        throw InjectionError(fmt::format("{} is not bound: add its installer to the context.", PointeeName(*key.first)));
+        throw InjectionError(
+            fmt::format("{} is not bound: add its installer to the context.", PointeeName(*key.first)));
     }
     return found->second;
 }

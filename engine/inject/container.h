@@ -51,7 +51,8 @@ public:
     template <class T, class Consumer = void>
     void BindInstance(T value) {
         const auto instance = std::make_shared<T>(std::move(value));
-        Bind(KeyOf<T, Consumer>(), [instance](Container&) { return instance; }, Lifetime::Single);
+        Bind(
+            KeyOf<T, Consumer>(), [instance](Container&) { return instance; }, Lifetime::Single);
     }
     // Requests for the interface get the bound T.
     template <class Interface, class T>

@@ -39,7 +39,8 @@ private:
     template <class Signal>
     Event<const Signal&>& EventOf() {
         const auto found = events.find(typeid(Signal));
-        if (found == events.end()) throw InjectionError("Declare the signal " + TypeName(typeid(Signal)) + " first.");
+        if (found == events.end())
+            throw InjectionError("Declare the signal " + TypeName(typeid(Signal)) + " first.");
         return *static_cast<Event<const Signal&>*>(found->second.get());
     }
 

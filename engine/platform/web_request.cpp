@@ -22,7 +22,8 @@ public:
         curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy.get(), CURLOPT_MAXREDIRS, kMostRedirects);
         // A redirect must not take a checked connection to an unchecked one.
-        curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
+        curl_easy_setopt(easy.get(), CURLOPT_REDIR_PROTOCOLS_STR,
+                         url.starts_with("http:") ? "http,https" : "https");
         curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);

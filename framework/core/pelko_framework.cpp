@@ -1,0 +1,309 @@
+#include "framework/core/pelko_framework.h"
+
+#include <limits>
+
+#include "engine/core/run_state.h"
+#include "engine/platform/device.h"
+#include "framework/core/common/app_icon.h"
+#include "framework/core/common/pelko_log.h"
+#include "framework/services/ads/ad_service.h"
+#include "framework/services/analytics/firebase_app_wrapper.h"
+#include "framework/services/analytics/pelko_analytics.h"
+#include "framework/services/notifications/notification_service.h"
+#include "framework/services/rating/rating_service.h"
+
+namespace framework {
+namespace {
+
+using engine::Event;
+
+constexpr const char* kTag = "PelkoFramework";
+
+struct FacadeState : engine::Trackable {
+    Event<bool> onApplicationPaused;
+    Event<> onRewardedShown;
+    Event<> onInterstitialShown;
+    Event<bool> onRewardedAvailabilityChanged;
+    Event<bool> onInterstitialAvailabilityChanged;
+    Event<> onBannerFailed;
+    Event<float> onBannerLoaded;
+    bool isRewardedSkipped = false;
+    bool isInterstitialSkipped = false;
+    bool isBannerLoaded = false;
+    float bannerHeight = 0;
+};
+
+FacadeState& State() {
+    return engine::RunState<FacadeState>();
+}
+
+AdService* Ads() {
+    return PelkoFramework::frameworkHandler->AdsService();
+}
+
+PelkoAnalytics& Analytics() {
+    return PelkoFramework::frameworkHandler->AnalyticsService();
+}
+
+NotificationService& Notifications() {
+    return PelkoFramework::frameworkHandler->NotificationService();
+}
+
+void Complete(const PelkoFramework::Completion& onComplete, bool result) {
+    if (onComplete) onComplete(result);
+}
+
+void ForwardAdEvents(AdService& ads) {
+    FacadeState& state = State();
+    ads.OnRewardedShown.Add(state, [&state](bool isShown) {
+        if (isShown) state.onRewardedShown.Raise();
+    });
+    ads.OnInterstitialShown.Add(state, [&state](bool isShown) {
+        if (isShown) state.onInterstitialShown.Raise();
+    });
+    ads.OnRewardedAvailabilityChanged.Add(
+        state, [&state](bool isAvailable) { state.onRewardedAvailabilityChanged.Raise(isAvailable); });
+    ads.OnInterstitialAvailabilityChanged.Add(
+        state, [&state](bool isAvailable) { state.onInterstitialAvailabilityChanged.Raise(isAvailable); });
+    ads.OnBannerLoaded.Add(state, [&state](float height) {
+        state.bannerHeight = height;
+        state.isBannerLoaded = true;
+        state.onBannerLoaded.Raise(height);
+    });
+    ads.OnBannerFailed.Add(state, [&state] {
+        state.isBannerLoaded = false;
+        state.onBannerFailed.Raise();
+    });
+}
+
+}  // namespace
+
+void PelkoFramework::Init() {
+    if (Ads()) ForwardAdEvents(*Ads());
+    frameworkHandler->OnApplicationPaused.Add(State(),
+                                              [](bool isPaused) { OnApplicationPaused().Raise(isPaused); });
+}
+
+bool PelkoFramework::IsReady() {
+    return frameworkHandler && frameworkHandler->IsInitialized();
+}
+
+const PelkoFrameworkSettings& PelkoFramework::Settings() {
+    return frameworkHandler->FrameworkSettings();
+}
+
+Event<bool>& PelkoFramework::OnApplicationPaused() {
+    return State().onApplicationPaused;
+}
+
+Event<>& PelkoFramework::OnRewardedShown() {
+    return State().onRewardedShown;
+}
+
+Event<>& PelkoFramework::OnInterstitialShown() {
+    return State().onInterstitialShown;
+}
+
+Event<bool>& PelkoFramework::OnRewardedAvailabilityChanged() {
+    return State().onRewardedAvailabilityChanged;
+}
+
+Event<bool>& PelkoFramework::OnInterstitialAvailabilityChanged() {
+    return State().onInterstitialAvailabilityChanged;
+}
+
+Event<>& PelkoFramework::OnBannerFailed() {
+    return State().onBannerFailed;
+}
+
+Event<float>& PelkoFramework::OnBannerLoaded() {
+    return State().onBannerLoaded;
+}
+
+void PelkoFramework::OnGameStarted(int levelIndex, const std::string& levelId, StartType startType,
+                                   const sdk::Parameters& extraParams) {
+    if (Ads()) Ads()->OnGameStarted();
+    Analytics().OnGameStarted(levelIndex, levelId, startType, extraParams);
+}
+
+void PelkoFramework::OnGamePlayed(int levelIndex, const std::string& levelId, EndType endType,
+                                  const sdk::Parameters& extraParams, bool canShowAd) {
+    if (canShowAd) IncreaseInterstitialCounter();
+    Analytics().OnGamePlayed(levelIndex, levelId, endType, extraParams);
+}
+
+bool PelkoFramework::HasRewardedVideo() {
+    return Ads() && Ads()->HasRewardedVideo();
+}
+
+bool PelkoFramework::HasInterstitial() {
+    return Ads() && Ads()->HasInterstitial();
+}
+
+void PelkoFramework::ShowInterstitial(const std::string& placement, Completion onComplete,
+                                      std::function<void()> onStart, bool shouldCheckRating,
+                                      const sdk::Parameters& extras) {
+    if (IsInterstitialSkipped()) {
+        PelkoLog::Log(kTag, "Tester skipped interstitial video.");
+        return Complete(onComplete, true);
+    }
+    if (!Ads()) return Complete(onComplete, false);
+    Ads()->ShowInterstitial(placement, std::move(onComplete), std::move(onStart), shouldCheckRating, extras);
+}
+
+void PelkoFramework::ForceToShowInterstitial(Completion onComplete) {
+    if (!Ads()) return Complete(onComplete, false);
+    Ads()->ForceToShowInterstitial(std::move(onComplete));
+}
+
+void PelkoFramework::ShowRewardedVideo(const std::string& placement, Completion onComplete,
+                                       const sdk::Parameters& extras) {
+    if (IsRewardedSkipped()) {
+        PelkoLog::Log(kTag, "Tester skipped rewarded video.");
+        return Complete(onComplete, true);
+    }
+    if (!Ads()) return Complete(onComplete, false);
+    Ads()->ShowRewarded(placement, std::move(onComplete), extras);
+}
+
+int PelkoFramework::GetSecondsSinceLastAd() {
+    return Ads() ? Ads()->GetSecondsSinceLastAd() : std::numeric_limits<int>::max();
+}
+
+void PelkoFramework::IncreaseInterstitialCounter() {
+    if (Ads()) Ads()->IncreaseInterstitialCounter();
+}
+
+void PelkoFramework::ShowMediationDebugger() {
+    if (Ads()) Ads()->ShowMediationDebugger();
+}
+
+void PelkoFramework::DestroyAds() {
+    if (Ads()) Ads()->DestroyAds();
+}
+
+bool PelkoFramework::IsRewardedSkipped() {
+    return State().isRewardedSkipped;
+}
+
+void PelkoFramework::SetRewardedSkipped(bool isSkipped) {
+    State().isRewardedSkipped = isSkipped;
+}
+
+bool PelkoFramework::IsInterstitialSkipped() {
+    return State().isInterstitialSkipped;
+}
+
+void PelkoFramework::SetInterstitialSkipped(bool isSkipped) {
+    State().isInterstitialSkipped = isSkipped;
+}
+
+void PelkoFramework::ShowBanner() {
+    if (Ads()) Ads()->ShowBanner();
+}
+
+void PelkoFramework::HideBanner() {
+    OnBannerFailed().Raise();
+    if (Ads()) Ads()->HideBanner();
+}
+
+void PelkoFramework::StartAutoRefresh() {
+    if (Ads()) Ads()->StartAutoRefresh();
+}
+
+void PelkoFramework::StopAutoRefresh() {
+    if (Ads()) Ads()->StopAutoRefresh();
+}
+
+bool PelkoFramework::IsBannerLoaded() {
+    return State().isBannerLoaded;
+}
+
+float PelkoFramework::BannerHeight() {
+    return State().bannerHeight;
+}
+
+void PelkoFramework::SetUserProperty(const std::string& key, const std::optional<std::string>& value) {
+    Analytics().SetUserProperty(key, value);
+}
+
+void PelkoFramework::TrackLogProgress(const std::string& progress, int status) {
+    Analytics().TrackLogProgress(progress, status);
+}
+
+void PelkoFramework::TrackCrash(const std::exception& exception) {
+    Analytics().TrackCrash(exception);
+}
+
+void PelkoFramework::TrackEvent(const std::string& eventName, const sdk::Parameters& parameters) {
+    Analytics().TrackEvent(eventName, parameters);
+}
+
+void PelkoFramework::SetCurrentScene(const std::string& scene) {
+    Analytics().SetCurrentScene(scene);
+}
+
+void PelkoFramework::SetCurrentLevelDetails(int levelIndex, const std::string& levelId) {
+    Analytics().SetLevelId(levelIndex, levelId);
+}
+
+std::string PelkoFramework::GetAdjustId() {
+    return Analytics().GetAdjustId();
+}
+
+engine::Task<std::optional<std::string>> PelkoFramework::GetFirebaseInstanceId() {
+    return FirebaseAppWrapper::GetInstanceToken();
+}
+
+std::optional<int> PelkoFramework::SendNotification(const std::string& title, const std::string& body,
+                                                    engine::Calendar::Instant deliveryTime,
+                                                    const std::string& subTitle,
+                                                    std::optional<int> badgeNumber, bool reschedule,
+                                                    const std::string& smallIcon,
+                                                    const std::string& largeIcon) {
+    const NotificationPointer notification = Notifications().CreateNotification();
+    if (!notification) return std::nullopt;
+    notification->SetTitle(title);
+    notification->SetSubtitle(subTitle);
+    notification->SetBody(body);
+    notification->SetGroup(NotificationService::kDefaultChannelId);
+    notification->SetDeliveryTime(deliveryTime);
+    notification->SetSmallIcon(smallIcon);
+    notification->SetLargeIcon(largeIcon);
+    if (badgeNumber) notification->SetBadgeNumber(badgeNumber);
+
+    Notifications().ScheduleNotification(notification)->Reschedule = reschedule;
+    PelkoLog::Log(kTag, "Notification scheduled: " + ToJson(*notification));
+    return notification->Id();
+}
+
+void PelkoFramework::CancelAllNotification(int notificationId) {
+    Notifications().CancelNotification(notificationId);
+}
+
+void PelkoFramework::CancelAllNotifications() {
+    Notifications().CancelAllNotifications();
+}
+
+engine::Task<bool> PelkoFramework::RequestAuthorization() {
+    return Notifications().RequestAuthorization();
+}
+
+bool PelkoFramework::ReadyToShowRating(bool isPlayerHappy) {
+    RatingService* rating = frameworkHandler ? frameworkHandler->RatingService() : nullptr;
+    return rating && rating->OnReadyToShowRating(isPlayerHappy);
+}
+
+void PelkoFramework::ForceShowRating() {
+    if (RatingService* rating = frameworkHandler->RatingService()) rating->ForceShow();
+}
+
+void PelkoFramework::SetAlternateIcon(const std::string& iconName) {
+    iOS::SetAlternateIconName(iconName);
+}
+
+bool PelkoFramework::HasInternetReachability() {
+    return engine::Device::IsOnline();
+}
+
+}  // namespace framework
