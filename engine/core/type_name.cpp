@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string TypeName(std::type_index type) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     return name ? name.get() : type.name();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <typeindex>
 
 namespace engine {
 
 // A type's name as the source spells it, with its namespaces.
-std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 }  // namespace engine

@@ -6,15 +6,6 @@
 #include "engine/core/type_name.h"
 
 namespace engine {
-namespace {
-
-std::string PointeeName(const std::type_info& pointerType) {
-    std::string name = TypeName(pointerType);
-    name.pop_back();
-    return name;
-}
-
-}  // namespace
 
 Container::Container() {
     Application::OnPhase(FramePhase::Services).Add(*this, &Container::Tick);
@@ -26,7 +17,7 @@ Container::~Container() {
 
 void Container::Bind(Key key, Maker<void> make, Lifetime lifetime) {
     if (!bindings.emplace(key, Binding{std::move(make), lifetime}).second) {
-        throw InjectionError(fmt::format("{} is bound twice: remove one binding.", PointeeName(*key.first)));
+        throw InjectionError(fmt::format("{} is bound twice: remove one binding.", TypeName(key.first)));
     }
 }
 
@@ -34,7 +25,7 @@ Container::Binding& Container::BindingOf(Key key) {
     const auto found = bindings.find(key);
     if (found == bindings.end()) {
         throw InjectionError(
-            fmt::format("{} is not bound: add its installer to the context.", PointeeName(*key.first)));
+            fmt::format("{} is not bound: add its installer to the context.", TypeName(key.first)));
     }
     return found->second;
 }
@@ -43,7 +34,7 @@ std::shared_ptr<void> Container::Provide(Key key) {
     Binding& binding = BindingOf(key);
     if (auto instance = binding.instance.lock()) return instance;
     if (std::exchange(binding.isBeingMade, true)) {
-        throw InjectionError(fmt::format("{} needs itself: break the circle.", PointeeName(*key.first)));
+        throw InjectionError(fmt::format("{} needs itself: break the circle.", TypeName(key.first)));
     }
     std::shared_ptr<void> made;
     try {
@@ -59,7 +50,7 @@ std::shared_ptr<void> Container::Provide(Key key) {
 
 void* Container::ResolveSingle(Key key) {
     if (BindingOf(key).lifetime == Lifetime::Transient) {
-        throw InjectionError(fmt::format("{} is transient: ask for it with Share.", PointeeName(*key.first)));
+        throw InjectionError(fmt::format("{} is transient: ask for it with Share.", TypeName(key.first)));
     }
     return Provide(key).get();
 }

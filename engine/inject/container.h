@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <tuple>
-#include <typeinfo>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -108,8 +108,8 @@ public:
 
 private:
     enum class Lifetime { Single, Transient };
-    // The bound type and its consumer, as pointer types, so that a declaration of each is enough.
-    using Key = std::pair<const std::type_info*, const std::type_info*>;
+    // The bound type and its consumer.
+    using Key = std::pair<std::type_index, std::type_index>;
 
     struct Binding {
         Maker<void> make;
@@ -120,7 +120,7 @@ private:
 
     template <class T, class Consumer = void>
     static Key KeyOf() {
-        return {&typeid(T*), &typeid(Consumer*)};
+        return {typeid(T), typeid(Consumer)};
     }
 
     template <class T, class... Arguments>

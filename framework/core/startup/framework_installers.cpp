@@ -8,6 +8,13 @@
 #include "framework/core/settings/pelko_framework_settings.h"
 #include "framework/core/startup/pelko_framework_handler.h"
 #include "framework/core/startup/pelko_framework_injector.h"
+#include "framework/core/popups/pelko_popup_handler.h"
+#include "framework/services/analytics/pelko_analytics.h"
+#include "framework/services/apptracking/app_tracking_service.h"
+#include "framework/services/consent/pelko_gdpr_service.h"
+#include "framework/services/notifications/notification_service.h"
+#include "framework/services/rating/rating_service.h"
+#include "framework/services/remoteconfig/pelko_remote_config.h"
 #include "framework/services/service_installers.h"
 
 namespace framework {

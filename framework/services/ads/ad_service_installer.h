@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/inject/installer.h"
+#include "framework/core/settings/pelko_framework_settings.h"
+#include "framework/services/analytics/pelko_analytics.h"
 
 namespace framework {
-
-class PelkoAnalytics;
-class PelkoFrameworkSettings;
 
 // Binds the ad service and its ad objects to the classes of the mediation's module. Start-up runs it once
 // the remote values are in.
