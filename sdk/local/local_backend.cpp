@@ -1,0 +1,103 @@
+#include "sdk/local/local_backend.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "sdk/json.h"
+
+namespace sdk {
+namespace {
+
+double SecondsSince1970() {
+    return std::chrono::duration<double>(engine::Calendar::Now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+engine::Task<DependencyStatus> LocalBackendApp::CheckDependencies() {
+    const bool isAvailable = co_await AnswerFrom(ServiceId::App);
+    co_return isAvailable ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+}
+
+engine::Task<std::optional<std::string>> LocalBackendApp::GetInstallationToken(bool /*forceRefresh*/) {
+    const bool isAvailable = co_await AnswerFrom(ServiceId::App);
+    if (!isAvailable) co_return std::nullopt;
+    co_return "installation-of-" + engine::Device::Info().uniqueId;
+}
+
+LocalRemoteValues::LocalRemoteValues() {
+    if (engine::Application::DataFolder().empty()) return;
+    cacheFile = engine::Application::DataFolder() / "remote_cache.json";
+    LoadCache();
+}
+
+engine::Task<> LocalRemoteValues::SetDefaults(Parameters newDefaults) {
+    defaults.clear();
+    for (const auto& [key, value] : newDefaults) defaults[key] = ToText(value);
+    co_return;
+}
+
+engine::Task<> LocalRemoteValues::Fetch(std::chrono::seconds cacheExpiry) {
+    if (IsCacheFresh(cacheExpiry)) co_return;
+    if (!engine::Device::IsOnline()) throw BackendError("The network is not reachable.");
+    const bool succeeded = co_await AnswerFrom(ServiceId::Remote);
+    if (!succeeded) throw BackendError("The server refused the fetch.");
+    fetched = {LocalSetup::Current().remote, SecondsSince1970(), ModeOf(ServiceId::Remote)};
+    SaveCache();
+}
+
+engine::Task<bool> LocalRemoteValues::Activate() {
+    if (!fetched || fetched->values == active) co_return false;
+    active = fetched->values;
+    co_return true;
+}
+
+std::string LocalRemoteValues::GetValue(const std::string& key) const {
+    for (const Values* values : {&active, &defaults}) {
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return "";
+}
+
+RemoteValues::Values LocalRemoteValues::AllValues() const {
+    Values all = active;
+    all.insert(defaults.begin(), defaults.end());
+    return all;
+}
+
+bool LocalRemoteValues::IsCacheFresh(std::chrono::seconds expiry) const {
+    if (!fetched || fetched->values != LocalSetup::Current().remote ||
+        fetched->mode != ModeOf(ServiceId::Remote)) {
+        return false;
+    }
+    const double age = SecondsSince1970() - fetched->time;
+    return age >= 0 && age < static_cast<double>(expiry.count());
+}
+
+void LocalRemoteValues::LoadCache() {
+    const std::optional<std::string> text = engine::ReadFile(cacheFile);
+    if (!text) return;
+    try {
+        const Json cache = ParseJson(*text, cacheFile.string());
+        fetched = {
+            cache.at("values").get<Values>(), cache.at("time").get<double>(),
+            static_cast<ServiceMode>(JsonPlace(cache, cacheFile.string())["mode"].Choice(kServiceModeNames))};
+    } catch (const std::exception&) {
+        engine::Log::Warning("{} is damaged; the next fetch replaces it.", cacheFile.string());
+    }
+}
+
+void LocalRemoteValues::SaveCache() const {
+    if (cacheFile.empty()) return;
+    try {
+        engine::WriteFileAtomically(
+            cacheFile, WriteJson({{"time", fetched->time},
+                                  {"mode", kServiceModeNames.at(static_cast<size_t>(fetched->mode))},
+                                  {"values", fetched->values}}));
+    } catch (const std::system_error& error) {
+        engine::Log::Warning("The remote values are not cached: {}", error.what());
+    }
+}
+
+}  // namespace sdk
