@@ -1,0 +1,95 @@
+#include "game/shell/flow/game_manager.h"
+
+#include "engine/core/application.h"
+#include "framework/core/pelko_framework.h"
+#include "framework/core/startup/pelko_framework_handler.h"
+#include "game/shell/data/currency_manager.h"
+#include "game/shell/data/data_handler.h"
+#include "game/shell/haptics/vibration_button_controller.h"
+#include "game/shell/haptics/vibration_controller.h"
+#include "game/shell/input/input_handler.h"
+#include "game/shell/levels/level_manager.h"
+#include "game/shell/levels/vip_scene.h"
+#include "game/shell/ui/loading_screen.h"
+#include "game/shell/ui/ui_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+const std::string& CurrentSceneName() {
+    return LevelManager::instance().CurrentEntry().asset;
+}
+
+void ReportLevelPlayed(EndType endType) {
+    PelkoFramework::OnGamePlayed(DataHandler::LevelIndex(), CurrentSceneName(), endType, {}, /*canShowAd=*/true);
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    StartRoutine(StartUp());
+}
+
+Routine GameManager::StartUp() {
+    co_await Until([] { return PelkoFramework::frameworkHandler && PelkoFramework::frameworkHandler->IsInitialized(); });
+    Application::SetTargetFrameRate(kFramesPerSecond);
+    LevelManager::instance().Initilize();
+    CurrencyManager::instance().Initilize();
+    UpdateGameState(GameState::Loading);
+    VibrationButtonController::current->Initilize();
+    LoadingScreen::current->Loading();
+    inputHandler->Init();
+    UIManager::instance().Initialize();
+    VipScene::instance().Initilize();
+}
+
+void GameManager::SetState(GameState newState) {
+    state = newState;
+    OnGameStateChanged.Raise(newState);
+}
+
+void GameManager::UpdateGameState(GameState newGameState) {
+    SetState(newGameState);
+    if (newGameState == GameState::Ready) check = true;
+    const bool isResult = newGameState == GameState::Complete || newGameState == GameState::Fail;
+    if (!isResult || !check) return;
+
+    if (newGameState == GameState::Complete) {
+        CompleteLevel();
+    } else {
+        FailLevel();
+    }
+    LevelManager& levels = LevelManager::instance();
+    levels.canClick = true;
+    check = false;
+    levels.checkForLoad = true;
+}
+
+void GameManager::CompleteLevel() {
+    ReportLevelPlayed(EndType::Success);
+    LevelManager& levels = LevelManager::instance();
+    levels.fastLoad = false;
+    isBetting = false;
+    levels.UnloadScene();
+    levels.WinNextLevel();
+    VibrationController::instance().Vibrate(VibrationType::SuSuccess);
+}
+
+void GameManager::FailLevel() {
+    ReportLevelPlayed(EndType::Fail);
+    isBetting = false;
+    LevelManager::instance().UnloadScene();
+    VibrationController::instance().Vibrate(VibrationType::Failture);
+}
+
+bool GameManager::ShowRewarded(bool isCompleted) {
+    PelkoFramework::ShowRewardedVideo(CurrentSceneName(), isWatched.Snapshot());
+    return isCompleted;
+}
+
+void GameManager::ShowInterstital() {
+    PelkoFramework::ShowInterstitial(CurrentSceneName(), nullptr, nullptr, /*shouldCheckRating=*/true);
+}

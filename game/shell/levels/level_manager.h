@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/levels/level_asset.h"
+
+class LevelCounterController;
+
+// Turns the run into an endless chain of levels: loads and unloads their scenes beside the game scene,
+// paces the ads between them, and carries out the panels' buttons.
+class LevelManager : public MonoSingleton<LevelManager> {
+public:
+    // In play order; never empty.
+    std::vector<LevelAsset> levelAssets;
+    engine::Ref<LevelCounterController> levelCounterController;
+    // For developers: start-up loads nothing, and takes this entry's scene for the loaded level.
+    bool willForceLoad = false;
+    LevelAsset levelToForceLoad;
+
+    // Whether the panels' buttons may act.
+    bool canClick = true;
+    // Whether the next load goes at once, without pacing.
+    bool fastLoad = true;
+    // Whether a reload may start. The first RestartLevel to get past its wait uses it up.
+    bool checkForLoad = true;
+
+    engine::Event<> OnSceneLoadingComplete;
+    engine::Event<> OnSceneUnloadingComplete;
+
+    // The entry that the stored level counter points at.
+    const LevelAsset& CurrentEntry() const;
+
+    void Initilize();
+    void WinNextLevel();
+
+    // The rewarded buttons. Neither waits for its video's result; after a press that finds no video, both
+    // stay without effect until the next load or skip.
+    void RestartButton();
+    void VipNextButton();
+
+    void RestartLevelButton();
+    void RestartAll();
+    void SkipLevelButton();
+    void SkipLevelButtonWin();
+    void UnloadScene();
+    void VipNoThx();
+    // Spends the current entry's VIP offer.
+    void VipHasPlayed() const;
+    // Waits for the unload, then loads the current entry.
+    engine::Routine RestartLevel();
+
+private:
+    void CheckOpenScenes();
+    void StartLoad();
+    engine::Routine PacedLoad();
+    engine::Routine FastpAsyncLoad();
+    engine::Routine ShowAdAndRating();
+    engine::Routine LoadScene();
+    void OpenLevel(const LevelAsset& entry);
+    engine::Routine Unload();
+    bool StartRewardedVideo();
+    void Skip(int reward);
+
+    // Whether the two rewarded buttons may act.
+    bool adClick = true;
+    bool checkForStart = true;
+    bool vipNoThxCheck = true;
+    std::string loadedLevelName;
+    // Whether a level scene was already open at start-up.
+    bool isGameSceneLoaded = false;
+    bool isSceneUnloaded = false;
+    // Whether the next paced load follows a win.
+    bool watchAd = false;
+    bool hasInterstitialStarted = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "game/shell/flow/game_state.h"
+#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/ui/panels.h"
+
+// Swaps the panels as the game state changes.
+class UIManager : public MonoSingleton<UIManager> {
+public:
+    // The backdrops of a win and of a fail.
+    engine::Ref<TransitionPanel> transitionPanel;
+    engine::Ref<TransitionPanel> transitionPanelLose;
+    engine::Ref<CompletePanel> completePanel;
+    engine::Ref<FailPanel> failPanel;
+    engine::Ref<GameplayPanel> gameplayPanel;
+    engine::Ref<ReadyPanel> readyPanel;
+    engine::Ref<VipPanel> vipPanel;
+    // These scale in a while after the result.
+    engine::Ref<engine::Object> failSkipButton;
+    engine::Ref<engine::Object> winNoThxButton;
+    engine::Ref<engine::ParticleSystem> confetti;
+    engine::Ref<engine::Camera> fxCam;
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Camera> MainCamera;
+
+    void Initialize();
+    void HideAllPanels();
+    // Stacks a camera, or the UICamera if none is given, over the main one; never twice.
+    void SetOverlayCamera(engine::Camera* camera, bool clearOverlayCameras);
+
+private:
+    void OnGameStateChanged(GameState state);
+    void ShowPanel(PanelBase& panel);
+    void ShowResult(PanelBase& backdrop, PanelBase& panel, engine::Object& button);
+    engine::Routine PlayConfetti();
+
+    std::vector<engine::Ref<PanelBase>> panels;
+    engine::Ref<PanelBase> activePanel;
+};
