@@ -2,7 +2,6 @@
 
 #include "engine/core/application.h"
 #include "framework/core/pelko_framework.h"
-#include "framework/core/startup/pelko_framework_handler.h"
 #include "game/shell/data/currency_manager.h"
 #include "game/shell/data/data_handler.h"
 #include "game/shell/haptics/vibration_button_controller.h"
@@ -14,6 +13,7 @@
 #include "game/shell/ui/ui_manager.h"
 
 using namespace engine;
+using namespace framework;
 
 namespace {
 

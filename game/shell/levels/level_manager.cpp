@@ -12,6 +12,7 @@
 #include "game/shell/ui/ui_manager.h"
 
 using namespace engine;
+using namespace framework;
 
 namespace {
 

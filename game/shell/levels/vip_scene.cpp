@@ -8,6 +8,7 @@
 #include "game/shell/levels/level_manager.h"
 
 using namespace engine;
+using namespace framework;
 
 void VipScene::Initilize() {
     GameManager::instance().isWatched.Add(*this, &VipScene::IsWatched);

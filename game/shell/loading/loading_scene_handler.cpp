@@ -4,9 +4,9 @@
 
 #include "engine/core/scene.h"
 #include "framework/core/pelko_framework.h"
-#include "framework/core/startup/pelko_framework_handler.h"
 
 using namespace engine;
+using namespace framework;
 
 namespace PelkoGames::Framework::UI {
 namespace {
@@ -33,7 +33,8 @@ void LoadingSceneHandler::UpdatePelkoFrameworkProgress(float percentage) {
 }
 
 Routine LoadingSceneHandler::Load() {
-    PelkoFramework::frameworkHandler->LoadingProgress.Add(*this, &LoadingSceneHandler::UpdatePelkoFrameworkProgress);
+    Progress& progress = PelkoFramework::frameworkHandler->LoadingProgress();
+    progress.ProgressChanged.Add(*this, &LoadingSceneHandler::UpdatePelkoFrameworkProgress);
     co_await Until([] { return PelkoFramework::frameworkHandler->IsInitialized(); });
 
     const Ref<Scene> scene = Scenes::LoadAdditive(sceneToLoad);

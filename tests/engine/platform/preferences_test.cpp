@@ -1,0 +1,95 @@
+#include "engine/platform/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
+
+using namespace engine;
+
+namespace {
+
+class Store : public testing::Test {
+protected:
+    Application Start() const { return Application({.dataFolder = folder.Path()}); }
+
+    LogWatch log;
+    TemporaryFolder folder;
+};
+
+TEST_F(Store, WritesAtTheFramesEndAndIsReadByTheNextRun) {
+    {
+        Application app = Start();
+        Preferences::SetInt("level", 3);
+        EXPECT_EQ(folder.Read("prefs.json"), "");
+        app.Step(kOneFrame);
+        EXPECT_NE(folder.Read("prefs.json"), "");
+        Preferences::SetString("name", "Ada \xff");
+    }
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_TRUE(Preferences::GetString("name").starts_with("Ada"));
+}
+
+TEST_F(Store, AValueOfTheWrongTypeReadsAsAbsent) {
+    folder.Write("prefs.json", R"({"text": "7", "real": 1.5, "huge": 4294967297, "flag": true, "list": [[1]], "int": 1})");
+    const Application app = Start();
+    for (const char* key : {"text", "real", "huge", "flag", "list"}) EXPECT_EQ(Preferences::GetInt(key, -5), -5) << key;
+    EXPECT_EQ(Preferences::GetString("int", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("int"), 1);
+}
+
+TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
+    {
+        const Application app = Start();
+        Preferences::SetInt("level", 3);
+    }
+    for (const std::string damage : {"{\"level\": 4", "[]"}) {
+        folder.Write("prefs.json", damage);
+        const Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
+    }
+    EXPECT_EQ(folder.Read("prefs.json.damaged"), "{\"level\": 4");
+    EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
+}
+
+TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
+    folder.Write("prefs.json", R"({"level": 3})");
+    std::filesystem::create_symlink("/dev/full", folder.Path() / "prefs.json.tmp");
+    Application app = Start();
+    Preferences::SetInt("level", 4);
+    app.Step(kOneFrame);
+    app.Step(kOneFrame);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"level": 3})");
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+
+    app.Step(10);
+    EXPECT_NE(folder.Read("prefs.json").find('4'), std::string::npos) << "it tries again once there is room";
+}
+
+TEST_F(Store, AKillLeavesAFramesWritesWholeOrAbsent) {
+    for (int round = 1; round <= 20; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Application app = Start();
+            while (true) {
+                Preferences::SetInt("level", Preferences::GetInt("level") + 1);
+                Preferences::SetInt("coins", Preferences::GetInt("coins") + 100);
+                app.Step(kOneFrame);
+            }
+        }
+        usleep(1700 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("coins"), Preferences::GetInt("level") * 100);
+    }
+    EXPECT_FALSE(log.Contains("damaged"));
+}
+
+}  // namespace
