@@ -24,7 +24,8 @@ const std::string& CurrentSceneName() {
 }
 
 void ReportLevelPlayed(EndType endType) {
-    PelkoFramework::OnGamePlayed(DataHandler::LevelIndex(), CurrentSceneName(), endType, {}, /*canShowAd=*/true);
+    PelkoFramework::OnGamePlayed(DataHandler::LevelIndex(), CurrentSceneName(), endType, {},
+                                 /*canShowAd=*/true);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void GameManager::Start() {
 }
 
 Routine GameManager::StartUp() {
-    co_await Until([] { return PelkoFramework::frameworkHandler && PelkoFramework::frameworkHandler->IsInitialized(); });
+    co_await Until(
+        [] { return PelkoFramework::frameworkHandler && PelkoFramework::frameworkHandler->IsInitialized(); });
     Application::SetTargetFrameRate(kFramesPerSecond);
     LevelManager::instance().Initilize();
     CurrencyManager::instance().Initilize();

@@ -9,7 +9,8 @@ using namespace engine;
 
 void VibrationController::Vibrate(VibrationType vibrationType) {
     using enum HapticPreset;
-    static constexpr std::array kPresetByType{Success, Failure, Warning, SoftImpact, MediumImpact, HeavyImpact};
+    static constexpr std::array kPresetByType{Success,    Failure,      Warning,
+                                              SoftImpact, MediumImpact, HeavyImpact};
 
     if (!VibrationButtonController::DoesVibrate() || Device::Info().platform != Platform::IPhone) return;
     type = vibrationType;

@@ -40,7 +40,8 @@ void Shuffle(std::span<T> items) {
 template <class T>
 std::vector<T>& Shuffle(std::vector<T>& list) {
     const auto count = static_cast<int>(list.size());
-    for (int index = 0; index < count; ++index) std::swap(list[index], list[engine::Random::Range(index, count)]);
+    for (int index = 0; index < count; ++index)
+        std::swap(list[index], list[engine::Random::Range(index, count)]);
     return list;
 }
 

@@ -22,15 +22,19 @@ LevelAsset ReadEntry(const Json& json) {
     return entry;
 }
 
-void Check(const LevelAsset& entry, const std::vector<LevelAsset>& earlier, const LevelTraitsLookup& traitsOf) {
+void Check(const LevelAsset& entry, const std::vector<LevelAsset>& earlier,
+           const LevelTraitsLookup& traitsOf) {
     const std::string& scene = entry.asset;
     const std::optional<LevelTraits> traits = traitsOf(scene);
-    if (!traits) throw std::runtime_error(fmt::format("there is no mini-game \"{}\"; correct its name", scene));
+    if (!traits)
+        throw std::runtime_error(fmt::format("there is no mini-game \"{}\"; correct its name", scene));
     if (!traits->hasEnding) throw std::runtime_error(fmt::format("\"{}\" never ends; remove it", scene));
     if (entry.isVipScene && !traits->waitsForReady) {
-        throw std::runtime_error(fmt::format("a touch on the offer would start \"{}\"; remove its \"vip\"", scene));
+        throw std::runtime_error(
+            fmt::format("a touch on the offer would start \"{}\"; remove its \"vip\"", scene));
     }
-    if (std::any_of(earlier.begin(), earlier.end(), [&](const LevelAsset& other) { return other.id == entry.id; })) {
+    if (std::any_of(earlier.begin(), earlier.end(),
+                    [&](const LevelAsset& other) { return other.id == entry.id; })) {
         throw std::runtime_error(fmt::format("the id \"{}\" is taken; choose another", entry.id));
     }
 }
@@ -44,7 +48,8 @@ std::vector<LevelAsset> LoadLevelList(const std::filesystem::path& file, const L
         const std::optional<std::string> text = engine::ReadFile(file);
         if (!text) throw std::runtime_error("the file cannot be read; restore it");
         const Json list = Json::parse(*text);
-        if (!list.is_array() || list.empty()) throw std::runtime_error("the list is empty; name at least one level");
+        if (!list.is_array() || list.empty())
+            throw std::runtime_error("the list is empty; name at least one level");
         for (const Json& json : list) {
             place = fmt::format(", entry {}", entries.size() + 1);
             LevelAsset entry = ReadEntry(json);

@@ -176,7 +176,8 @@ void LevelManager::SkipLevelButtonWin() {
 
 void LevelManager::Skip(int reward) {
     if (!std::exchange(canClick, false)) return;
-    if (PelkoFramework::HasInterstitial()) PelkoFramework::ShowInterstitial("", nullptr, nullptr, /*shouldCheckRating=*/true);
+    if (PelkoFramework::HasInterstitial())
+        PelkoFramework::ShowInterstitial("", nullptr, nullptr, /*shouldCheckRating=*/true);
     if (reward > 0) CurrencyManager::instance().IncreaseCurrency(reward);
     VipHasPlayed();
     DataHandler::IncreaseLevel();

@@ -18,7 +18,9 @@ void VipScene::Activate(const std::string& text, const Sprite& img) {
     isClicked = true;
     promotionalText->text = text;
     levelImg->sprite = img;
-    TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3).Ease(Ease::Linear).Loops(kForever, LoopType::Incremental);
+    TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3)
+        .Ease(Ease::Linear)
+        .Loops(kForever, LoopType::Incremental);
     ScaleNoThanks(1);
 }
 

@@ -15,7 +15,8 @@ using Calls = std::vector<std::string>;
 
 class Spy : public Behaviour {
 public:
-    Spy(Calls& calls, std::string label, int order = 0) : calls(&calls), label(std::move(label)), order(order) {}
+    Spy(Calls& calls, std::string label, int order = 0)
+        : calls(&calls), label(std::move(label)), order(order) {}
 
     Ref<Object> friendObject;
     Event<> poked;

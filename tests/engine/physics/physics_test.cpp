@@ -27,7 +27,8 @@ public:
 
 Mesh Slope(float height) {
     MeshData data;
-    for (const Vec3 corner : {Vec3{-1, 0, -1}, Vec3{0, height, 1}, Vec3{1, 0, -1}}) data.vertices.push_back({corner});
+    for (const Vec3& corner : {Vec3{-1, 0, -1}, Vec3{0, height, 1}, Vec3{1, 0, -1}})
+        data.vertices.push_back({corner});
     data.indices = {0, 1, 2};
     return Mesh(data);
 }
@@ -179,7 +180,8 @@ TEST_F(Bodies, ARagDollFallsInOnePieceAndBendsItsKneesTheRightWay) {
     float deepestBend = 0;
     for (int frame = 0; frame < 240; ++frame) {
         Step();
-        const float bend = DeltaAngle(0, glm::degrees(glm::pitch(person.GetBone(Bone::LeftShin).LocalRotation())));
+        const float bend =
+            DeltaAngle(0, glm::degrees(glm::pitch(person.GetBone(Bone::LeftShin).LocalRotation())));
         ASSERT_GT(bend, -15);
         deepestBend = std::max(deepestBend, bend);
     }
@@ -187,7 +189,8 @@ TEST_F(Bodies, ARagDollFallsInOnePieceAndBendsItsKneesTheRightWay) {
     EXPECT_TRUE(person.isLimp);
     for (std::size_t index = 1; index < kBoneCount; ++index) {
         const Object& bone = person.GetBone(BoneAt(index));
-        EXPECT_TRUE(IsNear(bone.LocalPosition(), RestOffset(BoneAt(index), Physique::Man), 0.04f)) << bone.name;
+        EXPECT_TRUE(IsNear(bone.LocalPosition(), RestOffset(BoneAt(index), Physique::Man), 0.04f))
+            << bone.name;
         EXPECT_NEAR(bone.Position().y, 0.2f, 0.3f) << bone.name;
     }
 }

@@ -52,7 +52,8 @@ TEST_F(Pointing, ASwallowedFingerGetsItsReleaseAndThenNothing) {
 TEST_F(Pointing, OnlyWebLinksAreOpened) {
     std::vector<std::string> opened;
     Device::OnOpenUrl().Add(scene, [&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"file:///etc/passwd", "--help", "https://a\nb", "https://example.com/"}) Device::OpenUrl(url);
+    for (const char* url : {"file:///etc/passwd", "--help", "https://a\nb", "https://example.com/"})
+        Device::OpenUrl(url);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/"});
 }
 

@@ -35,9 +35,11 @@ TEST_F(Store, WritesAtTheFramesEndAndIsReadByTheNextRun) {
 }
 
 TEST_F(Store, AValueOfTheWrongTypeReadsAsAbsent) {
-    folder.Write("prefs.json", R"({"text": "7", "real": 1.5, "huge": 4294967297, "flag": true, "list": [[1]], "int": 1})");
+    folder.Write("prefs.json",
+                 R"({"text": "7", "real": 1.5, "huge": 4294967297, "flag": true, "list": [[1]], "int": 1})");
     const Application app = Start();
-    for (const char* key : {"text", "real", "huge", "flag", "list"}) EXPECT_EQ(Preferences::GetInt(key, -5), -5) << key;
+    for (const char* key : {"text", "real", "huge", "flag", "list"})
+        EXPECT_EQ(Preferences::GetInt(key, -5), -5) << key;
     EXPECT_EQ(Preferences::GetString("int", "none"), "none");
     EXPECT_EQ(Preferences::GetInt("int"), 1);
 }

@@ -28,7 +28,9 @@ TEST_F(Tweening, EasesOutByDefaultAndLandsExactly) {
 TEST(Eases, AreContinuousAndTakeTheirKnownValues) {
     for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease) {
         for (int step = 0; step < 1000; ++step) {
-            const auto at = [ease](int place) { return Eased(static_cast<Ease>(ease), static_cast<float>(place) / 1000); };
+            const auto at = [ease](int place) {
+                return Eased(static_cast<Ease>(ease), static_cast<float>(place) / 1000);
+            };
             ASSERT_NEAR(at(step), at(step + 1), 0.01f) << "ease " << ease << " at " << step;
         }
     }
@@ -141,7 +143,9 @@ TEST_F(Tweening, EndsSilentlyWithItsTargetAndSkipsTheCallbacksOfTheGone) {
     Object& doomed = scene.Create("Doomed");
     int calls = 0;
     TweenScale(doomed, 2, 1).OnComplete(scene, [&] { ++calls; });
-    Sequence(scene).Append(TweenScale(doomed, 2, 0.5f)).Append(MoveX(1, 0.5f).OnComplete(doomed, [&] { ++calls; }));
+    Sequence(scene).Append(TweenScale(doomed, 2, 0.5f)).Append(MoveX(1, 0.5f).OnComplete(doomed, [&] {
+        ++calls;
+    }));
     Wait(0.1f);
     doomed.Destroy();
     Wait(1);

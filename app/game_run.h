@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/platform/device.h"
+#include "game/shell/levels/level_asset.h"
+
+namespace app {
+
+inline constexpr const char* kProductName = "Pelko Pranks";
+inline constexpr const char* kVersion = "1.0.0";
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    // Empty: nothing is read or kept.
+    std::filesystem::path dataFolder;
+    engine::Platform platform = engine::Platform::Android;
+    // Empty: the shipped level list.
+    std::vector<LevelAsset> levels;
+};
+
+// A level list of that one scene.
+std::vector<LevelAsset> OnlyLevel(const std::string& sceneName);
+
+// The whole game, wired together, from its construction to its destruction. It needs no window.
+class GameRun {
+public:
+    // Throws std::runtime_error, naming the remedy, for a faulty data file or an unknown level.
+    explicit GameRun(const GameOptions& options);
+
+    // Opens the first scene. Until then, stored values and the services' conditions can still be set.
+    void Start();
+    void Step(float seconds) { application.Step(seconds); }
+
+private:
+    engine::Application application;
+};
+
+}  // namespace app
