@@ -63,7 +63,7 @@ void BuildMarkers(Scene& scene) {
     art::WorldLabel(scene, "Exit", {0.6f, 1.6f, 0}, {0.6f, 0.3f}).root.SetLocalEulerAngles({0, 35, 0});
 
     Object& hud = art::Hud(scene);
-    art::TapHint(hud, {.at = {-150, -80}}, "Tap");
+    art::TappingHint(hud, {.at = {-150, -80}}, "Tap");
     art::HoldHint(hud, {.at = {120, -80}});
     art::SwipeHint(hud, {.at = {-120, -310}}, {200, 0}, true, "Swipe");
     art::DragHint(hud, {.at = {90, -380}}, {110, 90});

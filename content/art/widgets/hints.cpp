@@ -127,8 +127,8 @@ Object& TapCursor(Object& parent, const Placement& placement) {
     return cursor;
 }
 
-Object& TapHint(Object& hud, const Placement& placement, std::string caption) {
-    return Hint(hud, "TapHint", placement, std::move(caption), {.downSeconds = 0.1f});
+Object& TappingHint(Object& hud, const Placement& placement, std::string caption) {
+    return Hint(hud, "TappingHint", placement, std::move(caption), {.downSeconds = 0.1f});
 }
 
 Object& HoldHint(Object& hud, const Placement& placement, std::string caption) {

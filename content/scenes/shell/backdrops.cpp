@@ -49,8 +49,11 @@ void AddBackdrop(Object& parent, const BackdropLook& look) {
     }
 }
 
-void AddLogo(Object& parent, Vec2 at) {
-    Object& logo = AddRect(parent, "Logo", {.at = at});
+void AddTitleCard(Object& parent, std::string line) {
+    AddBackdrop(parent, LoadingLook());
+    art::Label(parent, std::move(line), {.at = {0, -300}}, 30);
+
+    Object& logo = AddRect(parent, "Logo", {.at = {0, 90}});
     Object& mascot = art::Icon(logo, "😈", {.at = {0, 150}, .size = {190, 190}}).GetObject();
     art::Sway(mascot, 6, 2.2f);
 

@@ -23,7 +23,7 @@ BackdropLook FailLook();
 // Fills the parent with an opaque picture.
 void AddBackdrop(engine::Object& parent, const BackdropLook& look);
 
-// The game's name under its mascot.
-void AddLogo(engine::Object& parent, engine::Vec2 at);
+// Fills the parent with the game's name and mascot, and a line of text near the bottom.
+void AddTitleCard(engine::Object& parent, std::string line);
 
 }  // namespace content::screens

@@ -38,8 +38,8 @@ private:
 
 }  // namespace
 
-void AddCurtain(Scene& gameScene) {
-    Object& canvas = MakeScreenCanvas(gameScene.Create("Curtain"), sort_order::kShell - 1);
+void AddCurtain(Scene& gameScene, int sortOrder) {
+    Object& canvas = MakeScreenCanvas(gameScene.Create("Curtain"), sortOrder);
     const BackdropLook look = LoadingLook();
     AddPanel(canvas, "Cloth", Stretched(), {.top = look.top, .bottom = look.bottom});
 

@@ -93,8 +93,7 @@ VipLayout LayOutVip(Object& panel) {
 }
 
 LoadingLayout LayOutLoading(Object& panel) {
-    AddBackdrop(panel, LoadingLook());
-    AddLogo(panel, {0, 90});
+    AddTitleCard(panel, "Loading...");
     Object& spinner = AddRect(panel, "Spinner", {.at = {0, -210}});
     for (int i = 0; i < kSpinnerDots; ++i) {
         const float share = static_cast<float>(i) / kSpinnerDots;
@@ -103,7 +102,6 @@ LoadingLayout LayOutLoading(Object& panel) {
                                   .size = Vec2(8 + 14 * share)};
         AddPanel(spinner, "Dot", placement, {.radius = 11}).color.a = 0.3f + 0.75f * share;
     }
-    art::Label(panel, "Loading...", {.at = {0, -300}}, 30);
     return {spinner};
 }
 

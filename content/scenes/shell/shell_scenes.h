@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/scene.h"
+#include "game/shell/levels/level_asset.h"
 
 namespace content {
 
@@ -13,7 +16,7 @@ inline constexpr const char* kAdSceneName = "AdScene";
 void BuildMainScene(engine::Scene& scene);
 
 // Stays for the whole run: the managers, the cameras, and the interface around the levels.
-void BuildGameScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene, std::vector<LevelAsset> levels);
 
 // A level of three buttons, which win, lose and vibrate.
 void BuildTestScene(engine::Scene& scene);

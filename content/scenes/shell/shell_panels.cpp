@@ -1,0 +1,106 @@
+#include "content/scenes/shell/shell_panels.h"
+
+#include "content/scenes/shell/backdrops.h"
+#include "content/scenes/shell/panel_layouts.h"
+#include "game/shell/levels/level_manager.h"
+#include "game/shell/levels/vip_scene.h"
+#include "game/shell/ui/loading_screen.h"
+#include "game/shell/ui/ui_manager.h"
+
+namespace content::screens {
+
+using namespace engine;
+
+namespace {
+
+// How far the shine turns in one loop of three seconds, and the spinner in one of half a second.
+constexpr float kShineTurn = -60;
+constexpr float kSpinnerTurn = -170;
+
+template <class PanelType>
+PanelType& AddHiddenPanel(Object& canvas, std::string name) {
+    Object& object = AddRect(canvas, std::move(name));
+    auto& group = object.Add<CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    auto& panel = object.Add<PanelType>();
+    panel.canvasGrpup = group;
+    return panel;
+}
+
+TransitionPanel& AddBackdropPanel(Object& canvas, std::string name, const BackdropLook& look) {
+    auto& panel = AddHiddenPanel<TransitionPanel>(canvas, std::move(name));
+    AddBackdrop(panel.GetObject(), look);
+    return panel;
+}
+
+// An empty object whose rotation is the end of a turn.
+Object& AddTurnTarget(Object& parent, float degrees) {
+    Object& target = parent.Create("TurnTarget");
+    target.SetLocalEulerAngles({0, 0, degrees});
+    return target;
+}
+
+void AddWinPanel(Object& canvas, UIManager& ui) {
+    ui.completePanel = AddHiddenPanel<CompletePanel>(canvas, "CompletePanel");
+    const WinLayout layout = LayOutWin(ui.completePanel->GetObject());
+    // The win has already paid and begun the next load, so the button only clears the screen.
+    layout.next.onClick.Add(ui, &UIManager::HideAllPanels);
+    ui.winNoThxButton = layout.next.GetObject();
+    ui.winNoThxButton->SetLocalScale(0);
+}
+
+void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
+    ui.failPanel = AddHiddenPanel<FailPanel>(canvas, "FailPanel");
+    const FailLayout layout = LayOutFail(ui.failPanel->GetObject());
+    layout.retry.onClick.Add(levels, &LevelManager::RestartLevelButton);
+    layout.retry.onClick.Add(ui, &UIManager::HideAllPanels);
+    layout.retry.onClick.Add(ui, [] { LoadingScreen::current->LoadingCome(); });
+    layout.videoRetry.onClick.Add(levels, &LevelManager::RestartButton);
+    layout.videoNext.onClick.Add(levels, &LevelManager::VipNextButton);
+    layout.skip.onClick.Add(levels, &LevelManager::SkipLevelButton);
+    ui.failSkipButton = layout.skip.GetObject();
+    ui.failSkipButton->SetLocalScale(0);
+}
+
+void AddVipPanel(Object& canvas, UIManager& ui, VipScene& vip) {
+    ui.vipPanel = AddHiddenPanel<VipPanel>(canvas, "VipPanel");
+    const VipLayout layout = LayOutVip(ui.vipPanel->GetObject());
+    layout.play.onClick.Add(vip, &VipScene::PlayNow);
+    layout.noThanks.onClick.Add(vip, &VipScene::NoThx);
+    vip.promotionalText = layout.promotion;
+    vip.levelImg = layout.picture;
+    vip.shine = layout.shine;
+    vip.shinePos = AddTurnTarget(ui.vipPanel->GetObject(), kShineTurn);
+    vip.noThxButton = layout.noThanks.GetObject();
+    vip.noThxButton->SetLocalScale(0);
+}
+
+}  // namespace
+
+void AddPanels(Scene& scene, int sortOrder, const PanelOwners& owners) {
+    Object& canvas = MakeScreenCanvas(scene.Create("Panels"), sortOrder);
+    UIManager& ui = owners.ui;
+    // These two stay empty: while a level is played, the screen under the top strip is its own.
+    ui.readyPanel = AddHiddenPanel<ReadyPanel>(canvas, "ReadyPanel");
+    ui.gameplayPanel = AddHiddenPanel<GameplayPanel>(canvas, "GameplayPanel");
+    ui.transitionPanel = AddBackdropPanel(canvas, "WinBackdrop", WinLook());
+    ui.transitionPanelLose = AddBackdropPanel(canvas, "FailBackdrop", FailLook());
+    AddWinPanel(canvas, ui);
+    AddFailPanel(canvas, ui, owners.levels);
+    AddVipPanel(canvas, ui, owners.vip);
+}
+
+void AddLoadingOverlay(Scene& scene, int sortOrder) {
+    Object& canvas = MakeScreenCanvas(scene.Create("LoadingOverlay"), sortOrder);
+    auto& group = canvas.Add<CanvasGroup>();
+    group.blocksRaycasts = false;
+
+    auto& overlay = canvas.Add<LoadingScreen>();
+    overlay.loadingScreen = group;
+    overlay.loadingImg = LayOutLoading(canvas).spinner;
+    overlay.TurPos = AddTurnTarget(canvas, kSpinnerTurn);
+}
+
+}  // namespace content::screens
