@@ -14,7 +14,8 @@ void StartGame(Scene& mainScene) {
     Scenes::Register(content::kTestSceneName, &content::BuildTestScene);
     Scenes::Register(content::kGameSceneName, [](Scene& scene) {
         const SceneField level{content::kTestSceneName};
-        content::BuildGameScene(scene, {{"plain", level}, {"vip", level, true, "A date on a yacht!", Sprite::Emoji("🛥️")}});
+        content::BuildGameScene(
+            scene, {{"plain", level}, {"vip", level, true, "A date on a yacht!", Sprite::Emoji("🛥️")}});
     });
     content::BuildMainScene(mainScene);
 }

@@ -12,7 +12,8 @@ engine::Object& PointingHand(engine::Object& parent, const engine::Placement& pl
 // The ring that marks a touch.
 engine::Object& TapCursor(engine::Object& parent, const engine::Placement& placement = {});
 
-engine::Object& TappingHint(engine::Object& hud, const engine::Placement& placement, std::string caption = "");
+engine::Object& TappingHint(engine::Object& hud, const engine::Placement& placement,
+                            std::string caption = "");
 engine::Object& HoldHint(engine::Object& hud, const engine::Placement& placement,
                          std::string caption = "Hold");
 

@@ -12,8 +12,10 @@ namespace art {
 // Clear of the task banner, and of the faces in the middle of the screen.
 inline constexpr engine::Placement kHintPlace{.anchor = engine::anchor::kBottom, .at = {60, 290}};
 
-Tutorial& TutorialHand(engine::Object& hud, const engine::Placement& placement = kHintPlace, std::string caption = "");
-TutorialOnce& TutorialOnceHand(engine::Object& hud, const engine::Placement& placement = kHintPlace, std::string caption = "");
+Tutorial& TutorialHand(engine::Object& hud, const engine::Placement& placement = kHintPlace,
+                       std::string caption = "");
+TutorialOnce& TutorialOnceHand(engine::Object& hud, const engine::Placement& placement = kHintPlace,
+                               std::string caption = "");
 // Play it with `hand.StartRoutine(hand.AnimHand())`.
 TapAndHoldAnim& TapAndHoldHand(engine::Object& hud, const engine::Placement& placement = kHintPlace);
 

@@ -15,9 +15,12 @@ void BuildTestScene(Scene& scene) {
     screens::AddBackdrop(canvas, {art::palette::kTeal, art::palette::kNavy, 0.15f, {"🔧", "🧪"}});
     art::Label(canvas, "Pick an ending", {.at = {0, 220}}, 46);
 
-    art::TextButton(canvas, "CompleteButton", "Complete", {.at = {0, 90}}).onClick.Add(test, &Test::CompleteButton);
-    art::TextButton(canvas, "FailButton", "Fail", {.at = {0, -20}}, art::Tone::Red).onClick.Add(test, &Test::FailButton);
-    art::TextButton(canvas, "VibrateButton", "Vibrate", {.at = {0, -130}}, art::Tone::Blue).onClick.Add(test, &Test::Vibrate);
+    art::TextButton(canvas, "CompleteButton", "Complete", {.at = {0, 90}})
+        .onClick.Add(test, &Test::CompleteButton);
+    art::TextButton(canvas, "FailButton", "Fail", {.at = {0, -20}}, art::Tone::Red)
+        .onClick.Add(test, &Test::FailButton);
+    art::TextButton(canvas, "VibrateButton", "Vibrate", {.at = {0, -130}}, art::Tone::Blue)
+        .onClick.Add(test, &Test::Vibrate);
 }
 
 void BuildAdScene(Scene& scene) {

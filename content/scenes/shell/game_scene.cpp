@@ -6,6 +6,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/ui/canvas.h"
 #include "game/shell/data/currency_manager.h"
+#include "game/shell/data/level_counter_controller.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/haptics/vibration_controller.h"
 #include "game/shell/input/input_handler.h"

@@ -30,7 +30,8 @@ void AddLoadingScreen(Scene& scene) {
     canvas.Add<loading::LoadingSceneHandler>().sceneToLoad = kGameSceneName;
     screens::AddTitleCard(canvas, "Loading...");
 
-    const art::Bar bar = art::ProgressBar(canvas, {.placement = {.at = {0, -210}, .size = {360, 36}}, .tone = art::Tone::Gold});
+    const art::Bar bar = art::ProgressBar(
+        canvas, {.placement = {.at = {0, -210}, .size = {360, 36}}, .tone = art::Tone::Gold});
     bar.root.Add<loading::ProgressBar>().filler = bar.fill;
     AddShine(bar.root);
 }

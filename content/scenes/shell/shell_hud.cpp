@@ -32,7 +32,8 @@ void AddVibrationToggle(Object& hud) {
 
     Button& off = art::IconButton(toggle, "VibrationOffButton", "📳", placement, art::Tone::Grey);
     off.onClick.Add(controller, [&controller] { controller.VibrationState(1); });
-    AddPanel(off.GetObject(), "Slash", {.size = {50, 6}}, {.radius = 3, .top = art::palette::kRed, .border = 2})
+    AddPanel(off.GetObject(), "Slash", {.size = {50, 6}},
+             {.radius = 3, .top = art::palette::kRed, .border = 2})
         .GetObject()
         .SetLocalEulerAngles({0, 0, 42});
     off.GetObject().SetActive(false);
@@ -53,7 +54,8 @@ LevelCounterController& AddLevelLabel(Scene& scene, int sortOrder) {
 
 void AddCoinsAndToggle(Scene& scene, int sortOrder, CurrencyManager& currency) {
     Object& hud = AddSafeCanvas(scene, "CoinsAndToggle", sortOrder);
-    currency.currencyText = art::CounterPill(hud, "", "0", {.anchor = anchor::kTopRight, .at = {-74, kRow}}).label;
+    currency.currencyText =
+        art::CounterPill(hud, "", "0", {.anchor = anchor::kTopRight, .at = {-74, kRow}}).label;
     AddVibrationToggle(hud);
 }
 
