@@ -59,7 +59,7 @@ void Image::PaintPanel(Painter& painter, const Box& face) const {
     const float outerRadius = style.radius + style.border;
 
     if (style.shadow > 0) {
-        const Color shade = kShadowColor.WithAlpha(style.shadow * color.a);
+        const Color shade = kShadowColor.WithAlpha(style.shadow * color.a * painter.UnderlayFade(color));
         painter.DrawBox({outer.Moved({0, -kShadowDrop}), outerRadius, shade, shade, kShadowBlur});
     }
     if (style.border > 0) {
@@ -69,7 +69,7 @@ void Image::PaintPanel(Painter& painter, const Box& face) const {
             {.box = outer, .radius = outerRadius, .top = rim, .bottom = rim, .rim = style.border + 1});
     }
     if (style.lip > 0) {
-        const Color lip = style.lipColor * color;
+        const Color lip = style.lipColor * color.WithAlpha(color.a * painter.UnderlayFade(color));
         painter.DrawBox({face.Moved({0, -style.lip}), style.radius, lip, lip});
     }
     painter.DrawBox({face, style.radius, top, bottom, style.blur});

@@ -32,6 +32,12 @@ class Painter {
 public:
     virtual ~Painter() = default;
 
+    // What the canvas groups leave of every colour's alpha.
+    virtual float Opacity() const = 0;
+    // A factor for the alpha of what lies under a graphic's face. It fades faster than the face, through
+    // which it would otherwise show and muddy it.
+    float UnderlayFade(Color face) const { return Opacity() * Opacity() * face.a * face.a; }
+
     virtual void DrawBox(const RoundedBox& shape) = 0;
     // Draws the part `shown` (in shares of the picture) of a sprite that would fill `box`.
     virtual void DrawSprite(const Sprite& sprite, const Box& box, const Box& shown, Color tint) = 0;

@@ -65,7 +65,7 @@ Vec2 Text::Origin(const TextLayout& layout, const Box& bounds) const {
 }
 
 void Text::PaintOutline(Painter& painter, const TextLayout& layout, Vec2 origin) const {
-    const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a);
+    const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a * painter.UnderlayFade(color));
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.isEmoji) painter.DrawGlyph(glyph.character, origin + glyph.pen, layout.size, outline, ink);
     }

@@ -2,6 +2,7 @@
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/platform/pointer.h"
 #include "engine/ui/queries.h"
+#include "sdk/local/local_setup.h"
 #include "tests/gallery/studio.h"
 
 namespace gallery {
@@ -11,6 +12,8 @@ using namespace engine;
 
 void StartGame(Scene& mainScene) {
     content::InstallLocalServices();
+    sdk::LocalSetup::Current().remote["isAdsEnabled"] = "false";
+    sdk::LocalSetup::Current().remote["IsAppRaterEnabled"] = "false";
     Scenes::Register(content::kTestSceneName, &content::BuildTestScene);
     Scenes::Register(content::kGameSceneName, [](Scene& scene) {
         const SceneField level{content::kTestSceneName};
@@ -32,7 +35,7 @@ void Tap(Studio& studio, std::string_view name) {
 
 void DrawShell(Studio& studio) {
     studio.Open(&StartGame);
-    studio.Step(0.35f);
+    studio.Step(0.2f);
     studio.SaveShot("shell_start");
     studio.Step(6);
     Tap(studio, "VibrationOnButton");
@@ -47,10 +50,12 @@ void DrawShell(Studio& studio) {
 
     studio.Step(2);
     Tap(studio, "CompleteButton");
-    for (int shot = 0; shot < 3; ++shot) {
-        studio.Step(0.15f + 0.1f * shot);
-        studio.SaveShot(fmt::format("shell_win_{}", shot));
-    }
+    studio.Step(0.15f);
+    studio.SaveShot("shell_win_fading");
+    studio.Step(0.35f);
+    studio.SaveShot("shell_win_confetti");
+    studio.Step(2.4f);
+    studio.SaveShot("shell_win");
     studio.Step(6);
     studio.SaveShot("shell_vip");
 }

@@ -2,6 +2,7 @@
 #include "content/art/widgets/buttons.h"
 #include "content/art/widgets/hints.h"
 #include "content/art/widgets/markers.h"
+#include "content/art/widgets/tutorials.h"
 #include "tests/gallery/studio.h"
 
 namespace gallery {
@@ -51,8 +52,8 @@ void BuildMarkers(Scene& scene) {
     const auto head = [&](float x, float y) -> Object& {
         return scene.Create("Head", {x, y - art::kOverHead.y, 0});
     };
-    art::SpeechBalloon(head(-0.7f, 2.45f), "Who is she? And why is she wearing my dress?");
-    art::ThoughtBalloon(head(0.6f, 2.45f), "😍");
+    art::SpeechBalloon(head(-0.7f, 2.35f), "Who is she? And why is she wearing my dress?");
+    art::ThoughtBalloon(head(0.6f, 2.35f), "😍");
     art::YouMarker(head(-0.7f, 2));
     art::NameTag(head(-0.2f, 2), "Wife");
     art::DangerMark(head(0.25f, 2));
@@ -63,8 +64,9 @@ void BuildMarkers(Scene& scene) {
     art::WorldLabel(scene, "Exit", {0.6f, 1.6f, 0}, {0.6f, 0.3f}).root.SetLocalEulerAngles({0, 35, 0});
 
     Object& hud = art::Hud(scene);
-    art::TappingHint(hud, {.at = {-150, -80}}, "Tap");
-    art::HoldHint(hud, {.at = {120, -80}});
+    art::TappingHint(hud, {.at = {-190, -80}}, "Tap");
+    art::HoldHint(hud, {.at = {0, -80}});
+    art::TutorialOnceHand(hud, {.at = {150, -80}}, "Now!");
     art::SwipeHint(hud, {.at = {-120, -310}}, {200, 0}, true, "Swipe");
     art::DragHint(hud, {.at = {90, -380}}, {110, 90});
 }
@@ -74,7 +76,8 @@ void DrawWidgets(Studio& studio) {
     studio.Step(0.2f);
     studio.SaveShot("widgets_controls");
     studio.Open(&BuildMarkers);
-    studio.Step(0.7f);
+    Scenes::FindFirst<TutorialOnce>()->PlayTapLoop();
+    studio.Step(1);
     studio.SaveShot("widgets_markers");
 }
 

@@ -117,7 +117,7 @@ Object& PointingHand(Object& parent, const Placement& placement) {
 
 Object& TapCursor(Object& parent, const Placement& placement) {
     const PanelStyle halo{.radius = 100,
-                          .top = palette::kSky.WithAlpha(0.4f),
+                          .top = palette::kWhite.WithAlpha(0.4f),
                           .border = 9,
                           .borderColor = palette::kInk.WithAlpha(0.55f)};
     Object& cursor = AddPanel(parent, "Cursor", OrSized(placement, {64, 64}), halo).GetObject();

@@ -56,6 +56,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     const GlyphAtlas& Atlas() const { return atlas; }
 
+    float Opacity() const override { return state.alpha; }
     void DrawBox(const RoundedBox& shape) override;
     void DrawSprite(const Sprite& sprite, const Box& box, const Box& shown, Color tint) override;
     void DrawGlyph(char32_t character, Vec2 pen, float size, float thickening, Color color) override;

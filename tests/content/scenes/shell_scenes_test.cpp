@@ -9,6 +9,7 @@
 #include "engine/ui/queries.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/haptics/vibration_button_controller.h"
+#include "sdk/local/local_setup.h"
 #include "tests/support/engine_test.h"
 
 namespace content {
@@ -22,6 +23,8 @@ class ShellScenes : public testing::Test {
 protected:
     ShellScenes() {
         InstallLocalServices();
+        sdk::LocalSetup::Current().remote["isAdsEnabled"] = "false";
+        sdk::LocalSetup::Current().remote["IsAppRaterEnabled"] = "false";
         Scenes::Register(kTestSceneName, &BuildTestScene);
         Scenes::Register(kGameSceneName, [](Scene& scene) {
             BuildGameScene(scene, {{"test", {kTestSceneName}}});
