@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/platform/device.h"
+#include "sdk/json.h"
+#include "sdk/local/event_log.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace sdk {
+namespace {
+
+using engine::LogLevel;
+
+class LocalServices : public testing::Test {
+protected:
+    void Load(const std::string& text) {
+        folder.Write("services.json", text);
+        LocalSetup::Current().Load(folder.Path() / "services.json");
+    }
+
+    std::vector<Json> Lines(const std::string& file) const {
+        std::vector<Json> lines;
+        std::istringstream text(folder.Read(file));
+        for (std::string line; std::getline(text, line);) lines.push_back(Json::parse(line, nullptr, false));
+        return lines;
+    }
+
+    LogWatch log;
+    TemporaryFolder folder;
+    engine::Application app{{.dataFolder = folder.Path()}};
+};
+
+TEST_F(LocalServices, TheFileSetsRemoteValuesConditionsAndReachability) {
+    Load(R"({"reachability": "NotReachable", "remote": {"text": "a", "number": 1.5, "json": {"b": [true]}},
+             "services": {"ads": "silent", "remote": {"mode": "slow", "delay": 7}}})");
+    EXPECT_FALSE(engine::Device::IsOnline());
+    EXPECT_EQ(LocalSetup::Current().remote,
+              (RemoteValues::Values{{"text", "a"}, {"number", "1.5"}, {"json", R"({"b":[true]})"}}));
+    EXPECT_EQ(ModeOf(ServiceId::Ads), ServiceMode::Silent);
+    EXPECT_EQ(LocalSetup::Current()[ServiceId::Remote].delay, 7);
+}
+
+TEST_F(LocalServices, AMalformedFileCostsOneNoticeAndChangesNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "services.json: line 1, column 1: not valid JSON"},
+        {"{\n\"remote\": {,}}", "services.json: line 2, column 12: not valid JSON"},
+        {std::string(100000, '['), "services.json: nested more than 64 deep"},
+        {R"({"remote": 3})", "services.json: at remote: expected an object"},
+        {R"({"services": {"adds": "slow"}})", "services.json: at services.adds: unknown name"},
+        {R"({"services": {"ads": "down"}})", R"(at services.ads: expected one of "normal", "slow")"},
+        {R"({"services": {"ads": {"mode": "slow", "delay": -1}}})", "at services.ads.delay: expected zero or more"},
+        {R"({"services": {"ads": "silent"}, "reachability": 0})", "at reachability: expected one of"},
+    };
+    for (const auto& [text, message] : cases) {
+        Load(text);
+        EXPECT_EQ(log.Take(LogLevel::Notice, message), 1) << message;
+        EXPECT_EQ(ModeOf(ServiceId::Ads), ServiceMode::Normal);
+    }
+}
+
+TEST_F(LocalServices, EventsAreWholeLinesEvenAfterATornOne) {
+    folder.Write("events.jsonl", R"({"service": "fire)");
+    EventLog::Current().Record(ServiceId::Adjust, "two\nlines \xff", {{"share", 0.1f}});
+    app.Step(kOneFrame);
+    const std::vector<Json> lines = Lines("events.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["service"], "adjust");
+    EXPECT_EQ(lines[1]["params"].dump(), R"({"share":0.1})");
+}
+
+TEST_F(LocalServices, TheEventFileIsRotatedAtItsSize) {
+    for (int number = 0; number < 8; ++number) {
+        EventLog::Current().Record(ServiceId::Firebase, std::to_string(number),
+                                   {{"filler", std::string(EventLog::kRotationSize / 4, 'x')}});
+        app.Step(kOneFrame);
+    }
+    EXPECT_EQ(Lines("events.1.jsonl").at(0)["name"], "3");
+    EXPECT_EQ(Lines("events.jsonl").at(0)["name"], "6");
+}
+
+TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
+    std::filesystem::create_directory(folder.Path() / "events.jsonl");
+    for (int frame = 0; frame < 3; ++frame) {
+        EventLog::Current().Record(ServiceId::Firebase, "event");
+        app.Step(kOneFrame);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl"), 1);
+}
+
+}  // namespace
+}  // namespace sdk
