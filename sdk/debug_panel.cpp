@@ -32,6 +32,8 @@ void SetStyle() {
     style.FrameRounding = 10;
     style.ScrollbarSize = 24;
     style.WindowTitleAlign = {0.5f, 0.5f};
+    style.Colors[ImGuiCol_WindowBg].w = 1;
+    style.Colors[ImGuiCol_TextDisabled] = {1, 0.8f, 0.3f, 1};
 }
 
 // An open panel. What a tester does is carried out after the frame's layout, which it cannot then upset.

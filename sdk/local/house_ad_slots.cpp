@@ -69,7 +69,7 @@ FullScreenAdView& FullScreenSlot::OpenNextAd() {
 
 std::string FullScreenSlot::Status() const {
     const char* state = loadedUnit ? "ready" : isLoading ? "loading" : "not loaded";
-    return fmt::format("{}, shown {} times", state, shownCount);
+    return fmt::format("{}, {} shown", state, shownCount);
 }
 
 BannerSlot::BannerSlot(std::vector<engine::Template> ads, AdEvents& events)

@@ -71,7 +71,7 @@ void LocalRatingDialog::OnAnswer(Answer answer) {
 }
 
 void LocalInAppBrowser::OpenUrl(const std::string& url, const DisplayOptions& options) {
-    PageView& view = OpenPage(page, options.pageTitle, "This page is on the web:\n\n" + url);
+    PageView& view = OpenPage(page, options.pageTitle, "🌐 This page is on the web:\n\n" + url);
     view.openOutside->GetObject().SetActive(true);
     view.openOutside->onClick.Add(view, [url] { engine::Device::OpenUrl(url); });
 }

@@ -27,7 +27,9 @@ protected:
         if (sheet) folder.Write("keys.csv", sheet);
         return Run([this] { return ImportSettings(folder.Path() / "keys.csv", asset); });
     }
-    int Validate() { return Run([this] { return ValidateSettings(asset); }); }
+    int Validate() {
+        return Run([this] { return ValidateSettings(asset); });
+    }
 
     const TemporaryFolder folder;
     const std::filesystem::path asset = folder.Path() / "settings.json";
@@ -47,7 +49,8 @@ TEST_F(SettingsCommands, ABadSheetIsNamedAndChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "keys.csv: the file is missing"},
         {"Type,Data,Platform,Value\n", "Csv parse result is empty!"},
-        {"Type,Data,Platform,Value\nAppLovin,SDK Key,,key\nMAX,Banner\n", "keys.csv: line 3: expected 4 cells, found 2"},
+        {"Type,Data,Platform,Value\nAppLovin,SDK Key,,key\nMAX,Banner\n",
+         "keys.csv: line 3: expected 4 cells, found 2"},
         {"Type,Data\nMAX,Banner", "keys.csv: line 1: expected 4 cells, found 2"},
     };
     for (const auto& [sheet, complaint] : cases) {

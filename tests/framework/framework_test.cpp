@@ -25,7 +25,8 @@ void FrameworkTest::Prepare() {
     Device::Info().productName = "Test Game";
     Device::Info().applicationId = "com.example.game";
     Device::OnOpenUrl().Add(*this, [this](const std::string& url) { openedUrls.push_back(url); });
-    sdk::EventLog::Current().onRecorded.Add(*this, [this](const sdk::LoggedEvent& event) { events.push_back(event); });
+    sdk::EventLog::Current().onRecorded.Add(
+        *this, [this](const sdk::LoggedEvent& event) { events.push_back(event); });
     content::InstallLocalServices();
 }
 

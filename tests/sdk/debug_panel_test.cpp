@@ -14,8 +14,10 @@ using namespace engine;
 
 struct TestPage : DebugPage {
     std::vector<DebugOption> Options() override {
-        return {{"Test", "Flag", DebugOption::Flag{[this] { return flag; }, [this](bool value) { flag = value; }}},
-                {"Test", "Text", DebugOption::Text{[] { return ""; }, [this](std::string value) { text = value; }}},
+        return {{"Test", "Flag",
+                 DebugOption::Flag{[this] { return flag; }, [this](bool value) { flag = value; }}},
+                {"Test", "Text",
+                 DebugOption::Text{[] { return ""; }, [this](std::string value) { text = value; }}},
                 {"Test", "Action", DebugOption::Action([this] { ++actions; })}};
     }
 

@@ -50,7 +50,8 @@ TEST_F(LocalServices, AMalformedFileCostsOneNoticeAndChangesNothing) {
         {R"({"remote": 3})", "services.json: at remote: expected an object"},
         {R"({"services": {"adds": "slow"}})", "services.json: at services.adds: unknown name"},
         {R"({"services": {"ads": "down"}})", R"(at services.ads: expected one of "normal", "slow")"},
-        {R"({"services": {"ads": {"mode": "slow", "delay": -1}}})", "at services.ads.delay: expected zero or more"},
+        {R"({"services": {"ads": {"mode": "slow", "delay": -1}}})",
+         "at services.ads.delay: expected zero or more"},
         {R"({"services": {"ads": "silent"}, "reachability": 0})", "at reachability: expected one of"},
     };
     for (const auto& [text, message] : cases) {

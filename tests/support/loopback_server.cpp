@@ -27,7 +27,8 @@ LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t length = sizeof address;
-    if (bind(listener, generic, length) != 0 || listen(listener, 1) != 0 || getsockname(listener, generic, &length) != 0) {
+    if (bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
+        getsockname(listener, generic, &length) != 0) {
         throw std::system_error(errno, std::generic_category(), "Cannot listen on the loopback interface");
     }
     port = ntohs(address.sin_port);
@@ -52,8 +53,8 @@ void LoopbackServer::Serve(int status, const std::string& body) {
 
     requestLine = received.substr(0, received.find('\r'));
     received.clear();
-    const std::string answer =
-        fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
     send(*client, answer.data(), answer.size(), MSG_NOSIGNAL);
     close(*std::exchange(client, std::nullopt));
 }

@@ -36,7 +36,7 @@ DialogFrame BuildDialogFrame(Object& root, Vec2 size, std::string_view emoji, st
 
     const Vec2 crest{0, 92};
     art::Spin(art::Sunburst(content, {.anchor = anchor::kTop, .at = crest, .size = {440, 440}},
-                            art::palette::kYellow.WithAlpha(0.55f)));
+                            art::palette::kCream.WithAlpha(0.6f)));
     art::Card(content, Stretched());
     art::Sway(
         art::Icon(content, emoji, {.anchor = anchor::kTop, .at = crest, .size = {136, 136}}).GetObject());

@@ -12,12 +12,13 @@ using art::Tone;
 namespace {
 
 void AddStars(Object& card) {
+    Object& tray =
+        art::Panel(card, {.anchor = anchor::kTop, .at = {0, -108}, .size = {390, 84}}, Tone::Dark, 42)
+            .GetObject();
     for (int place = -2; place <= 2; ++place) {
-        const float side = 78 - 6 * std::abs(place);
-        const Vec2 at{place * 74, -104 - 4 * place * place};
-        Image& star =
-            art::Icon(card, "⭐", {.anchor = anchor::kTop, .at = at, .size = Vec2(side)}, place * -9.0f);
-        art::Pulse(star.GetObject(), 0.06f, 1.1f + 0.07f * place);
+        const Placement spot{.at = {place * 70, 2}, .size = {66, 66}};
+        Image& star = AddImage(tray, "Star", spot, Sprite::Emoji("⭐", EmojiBorder::None));
+        art::Pulse(star.GetObject(), 0.08f, 1.1f + 0.07f * place);
     }
 }
 

@@ -11,6 +11,12 @@ namespace framework {
 
 // An empty unit means that the game has no ad of that kind.
 struct AdUnitDetails {
+    // What an editor of the asset shows beside the three units.
+    static constexpr const char* kTooltips[] = {
+        "Leave blank if you don't want banner ads in your game",
+        "Leave blank if you don't want interstitial ads in your game",
+        "Leave blank if you don't want rewarded video ads in your game"};
+
     PelkoPlatformSpecificString BannerAdUnit;
     PelkoPlatformSpecificString InterstitialAdUnit;
     PelkoPlatformSpecificString RewardedVideoAdUnit;

@@ -37,7 +37,8 @@ TEST_F(Injector, InALaterSceneRunsOnlyAContextThatIsNotItsOwn) {
     for (const bool sharesObject : {true, false}) {
         const Scene& later = Scenes::LoadNow("Later", [sharesObject](Scene& scene) {
             content::AddFrameworkObjects(scene);
-            Object& holder = sharesObject ? *scene.Root().FindChild("PelkoFrameworkInjector") : scene.Create("Context");
+            Object& holder =
+                sharesObject ? *scene.Root().FindChild("PelkoFrameworkInjector") : scene.Create("Context");
             holder.Add<SceneContext>().installers = {holder.Add<CountingInstaller>()};
         });
         EXPECT_EQ(RunsIn(later), sharesObject ? 0 : 1);

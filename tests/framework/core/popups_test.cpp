@@ -39,7 +39,9 @@ TEST_F(Popups, APopupWaitsItsDelayAndThenScalesAndFadesIn) {
 TEST_F(Popups, AreFoundByExactTypeAndClosedFromTheLastShown) {
     std::vector<std::string> closed;
     Host().Container().Resolve<SignalBus>().Subscribe<PelkoPopupOnCloseSignal>(
-        *this, [&closed](const PelkoPopupOnCloseSignal& signal) { closed.push_back(signal.PelkoPopup.GetObject().name); });
+        *this, [&closed](const PelkoPopupOnCloseSignal& signal) {
+            closed.push_back(signal.PelkoPopup.GetObject().name);
+        });
 
     Handler().Show<PelkoPopup>();
     EXPECT_EQ(log.TakeErrors("Popup can not be found on PopupManager List."), 1);

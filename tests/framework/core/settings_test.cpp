@@ -48,22 +48,24 @@ TEST_F(Settings, AMalformedAssetIsNamedWithThePlaceButNotQuoted) {
 
 TEST_F(Settings, ASheetReplacesWhatItNames) {
     const PerPlatform interstitial = settings.MaxSdkAdUnits().InterstitialAdUnit;
-    ASSERT_TRUE(Import("AppLovin,SDK Key,, key \r\n"
-                       "MAX,Banner unit,Android, banner \r\n"
-                       "GameAnalytics,Secret Key,iOS,one\r\n"
-                       "GameAnalytics,Secret Key,Android,two,spare cell\r\n"
-                       "Facebook,App Id,,12\r\n"
-                       "Adjust,pelkoevent_b,iOS, b \r\n"
-                       "Adjust,pelkoevent_a,Android,a\r\n"
-                       "Adjust,pelkoevent_b,Android,b\r\n"));
+    ASSERT_TRUE(
+        Import("AppLovin,SDK Key,, key \r\n"
+               "MAX,Banner unit,Android, banner \r\n"
+               "GameAnalytics,Secret Key,iOS,one\r\n"
+               "GameAnalytics,Secret Key,Android,two,spare cell\r\n"
+               "Facebook,App Id,,12\r\n"
+               "Adjust,pelkoevent_b,iOS, b \r\n"
+               "Adjust,pelkoevent_a,Android,a\r\n"
+               "Adjust,pelkoevent_b,Android,b\r\n"));
     EXPECT_EQ(settings.MaxSdkKey(), "key");
     EXPECT_EQ(settings.MaxSdkAdUnitsTest().BannerAdUnit, PerPlatform(std::nullopt, "banner"));
     EXPECT_EQ(settings.MaxSdkAdUnits().InterstitialAdUnit, interstitial);
     EXPECT_EQ(settings.GameAnalyticsKeys.SecretKey, PerPlatform("one", "two"));
     EXPECT_EQ(settings.FacebookAppId, "12");
     // The levels of the shipped events carry over by position.
-    EXPECT_THAT(settings.AdjustKeys.ReachLevelEvents,
-                ElementsAre(FieldsAre(5, PerPlatform(" b ", "b")), FieldsAre(10, PerPlatform(std::nullopt, "a"))));
+    EXPECT_THAT(
+        settings.AdjustKeys.ReachLevelEvents,
+        ElementsAre(FieldsAre(5, PerPlatform(" b ", "b")), FieldsAre(10, PerPlatform(std::nullopt, "a"))));
     EXPECT_THAT(settings.AdjustKeys.ReachDayEvents, IsEmpty());
     EXPECT_EQ(settings.GADApplicationIdentifier, PerPlatform());
 }
@@ -72,12 +74,14 @@ TEST_F(Settings, ValidationExaminesPublicFieldsOnTheRunningPlatform) {
     settings = PelkoFrameworkSettings::FromJson(
         R"({"FacebookAppId": "", "AppleStoreId": "1", "GADApplicationIdentifier": {"android": "g"},
             "AdjustKeys": {"AppToken": {"android": "t"}},
-            "GameAnalyticsKeys": {"GameKey": {"iOS": "k"}, "SecretKey": {"android": "s"}}})", "");
+            "GameAnalyticsKeys": {"GameKey": {"iOS": "k"}, "SecretKey": {"android": "s"}}})",
+        "");
     EXPECT_FALSE(settings.Validate());
     EXPECT_EQ(log.TakeErrors("PelkoFrameworkSettings is invalid! Please check\n"
                              "--GameAnalyticsKeys\n----The GameKey is empty or null.\n"
                              "--PelkoFrameworkSettings\n----The FacebookClientToken is null.\n"
-                             "--Object Validation\n----Object is null."), 1);
+                             "--Object Validation\n----Object is null."),
+              1);
     EXPECT_EQ(SettingsValidator::Validate(&settings).Errors.size(), 3u);
 
     PelkoRequiredIntAttribute range;
@@ -128,8 +132,9 @@ TEST_F(Settings, RemoteJsonReplacesOnlyTheLevelEvents) {
     EXPECT_THROW(Overrides::SetConfigValueFirebase(settings, "ReachLevelEvents", "[1]"), sdk::JsonError);
     EXPECT_EQ(settings.ToJson(), before);
 
-    Overrides::SetConfigValueFirebase(settings, "ReachLevelEvents",
-                                      R"({"reachLevelEventData": [{"levelIndex": 3, "ios": "i", "android": "a"}]})");
+    Overrides::SetConfigValueFirebase(
+        settings, "ReachLevelEvents",
+        R"({"reachLevelEventData": [{"levelIndex": 3, "ios": "i", "android": "a"}]})");
     EXPECT_THAT(settings.AdjustKeys.ReachLevelEvents, ElementsAre(FieldsAre(3, PerPlatform("i", "a"))));
     EXPECT_THAT(settings.AdjustKeys.ReachDayEvents, SizeIs(3));
     EXPECT_NE(settings.AdjustKeys.AppToken.Text(), "");

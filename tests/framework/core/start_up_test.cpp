@@ -16,11 +16,24 @@ using StartUp = FrameworkTest;
 TEST_F(StartUp, ReportsItsProgressAndStepsInOrder) {
     Start();
     EXPECT_THAT(progress, ElementsAre(0.3f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f));
-    std::vector<std::string> steps{"firebase_app_init:0", "firebase_app_init:1", "firebase_remote_init:0",
-        "firebase_config_fetch:0", "firebase_config_fetch:1", "firebase_config_activate:0", "firebase_config_activate:1",
-        "firebase_config_set:0", "firebase_config_set:1", "firebase_remote_init:1", "ads_service_install:0",
-        "ads_service_install:1", "analytics_init:0", "analytics_init:1", "ads_service_init:0", "rating_service_init:0",
-        "notification_service_init:0", "ads_service_init:1"};
+    std::vector<std::string> steps{"firebase_app_init:0",
+                                   "firebase_app_init:1",
+                                   "firebase_remote_init:0",
+                                   "firebase_config_fetch:0",
+                                   "firebase_config_fetch:1",
+                                   "firebase_config_activate:0",
+                                   "firebase_config_activate:1",
+                                   "firebase_config_set:0",
+                                   "firebase_config_set:1",
+                                   "firebase_remote_init:1",
+                                   "ads_service_install:0",
+                                   "ads_service_install:1",
+                                   "analytics_init:0",
+                                   "analytics_init:1",
+                                   "ads_service_init:0",
+                                   "rating_service_init:0",
+                                   "notification_service_init:0",
+                                   "ads_service_init:1"};
     EXPECT_EQ(Steps(ServiceId::GameAnalytics), steps);
     EXPECT_EQ(Steps(ServiceId::Facebook), steps);
     // This one has no queue, so it misses what came before its start.
@@ -47,11 +60,15 @@ TEST_F(StartUp, EndsWithinItsLimitsWhicheverServiceIsSlowFailingOrSilent) {
     for (size_t index = 0; index < sdk::kServiceNames.size(); ++index) {
         const auto service = static_cast<ServiceId>(index);
         for (const ServiceMode mode : {ServiceMode::Slow, ServiceMode::Failing, ServiceMode::Silent}) {
-            SCOPED_TRACE(fmt::format("{} {}", sdk::kServiceNames[index], sdk::kServiceModeNames[static_cast<int>(mode)]));
+            SCOPED_TRACE(fmt::format("{} {}", sdk::kServiceNames[index],
+                                     sdk::kServiceModeNames[static_cast<int>(mode)]));
             Prepare();
             sdk::LocalSetup::Current()[service] = {mode, 30};
             const bool hangs = mode != ServiceMode::Failing;
-            const float limit = !hangs ? 0 : service == ServiceId::App ? 15 : service == ServiceId::Remote ? 8 : 0;
+            const float limit = !hangs                         ? 0
+                                : service == ServiceId::App    ? 15
+                                : service == ServiceId::Remote ? 8
+                                                               : 0;
             EXPECT_NEAR(Launch(), limit, 0.2f);
 
             // Late answers do no harm.
@@ -94,7 +111,8 @@ TEST_F(StartUp, NamesTheStepThatFailed) {
 }
 
 TEST_F(StartUp, ASlowFetchIsCachedForTheNextStart) {
-    const char* services = R"({"remote": {"interstitialFrequency": 7}, "services": {"remote": {"mode": "slow", "delay": 9}}})";
+    const char* services =
+        R"({"remote": {"interstitialFrequency": 7}, "services": {"remote": {"mode": "slow", "delay": 9}}})";
     Start(services);
     EXPECT_EQ(PelkoFramework::Settings().InterstitialFrequency(), 20);
 
@@ -115,7 +133,8 @@ TEST_F(StartUp, AnOutdatedGameStaysBehindTheUpdatePopup) {
     EXPECT_FALSE(PelkoFramework::IsReady());
     EXPECT_EQ(progress.back(), 0.7f);
     EXPECT_EQ(Steps(ServiceId::Firebase).back(), "update_popup:0");
-    EXPECT_THAT(engine::VisibleTexts(), Contains(AllOf(HasSubstr("Test Game 1.0.1"), HasSubstr("Play Store"))));
+    EXPECT_THAT(engine::VisibleTexts(),
+                Contains(AllOf(HasSubstr("Test Game 1.0.1"), HasSubstr("Play Store"))));
     ASSERT_TRUE(Tap("UpdateButton"));
     EXPECT_THAT(openedUrls, ElementsAre(EndsWith("/store/apps/details?id=com.example.game")));
 
@@ -154,7 +173,10 @@ TEST_F(StartUp, KeepsTrackOfABTestsAcrossRestarts) {
         Texts finished;
         std::optional<std::string> hasTest;
     } runs[] = {
-        {R"({"remote": {"aABTestKey": "red", "bABTestKey": "big", "cABTestKey": ""}})", {"red", "big"}, {}, "1"},
+        {R"({"remote": {"aABTestKey": "red", "bABTestKey": "big", "cABTestKey": ""}})",
+         {"red", "big"},
+         {},
+         "1"},
         {R"({"remote": {"aABTestKey": "red", "bABTestKey": "big"}})", {}, {}, "1"},
         {R"({"services": {"remote": "failing"}})", {}, {}, std::nullopt},
         {R"({"remote": {"aABTestKey": "blue", "bABTestKey": "big"}})", {"blue"}, {"red"}, "1"},
@@ -173,7 +195,8 @@ TEST_F(StartUp, AnUnreadableABListCountsAsEmpty) {
     folder.Write("prefs.json", R"({"abTestDetailsSaveKey": "[{\"Key\": 5"})");
     Start(R"({"remote": {"aABTestKey": "red"}})");
     EXPECT_EQ(log.Take(engine::LogLevel::Warning, "abTestDetailsSaveKey"), 1);
-    EXPECT_EQ(engine::Preferences::GetString("abTestDetailsSaveKey"), R"([{"Key":"aABTestKey","Value":"red"}])");
+    EXPECT_EQ(engine::Preferences::GetString("abTestDetailsSaveKey"),
+              R"([{"Key":"aABTestKey","Value":"red"}])");
     EXPECT_TRUE(PelkoFramework::HasInterstitial());
 }
 
@@ -182,13 +205,15 @@ TEST_F(StartUp, NoKeyOrTokenReachesTheLogOrTheDisk) {
     PelkoFramework::ShowMediationDebugger();
     PelkoFramework::TrackCrash(std::runtime_error("Test"));
     Wait(1);
-    const std::string written = folder.Read("events.jsonl") + folder.Read("remote_cache.json") + folder.Read("prefs.json");
+    const std::string written =
+        folder.Read("events.jsonl") + folder.Read("remote_cache.json") + folder.Read("prefs.json");
     ASSERT_THAT(written, HasSubstr("non_fatal"));
 
     const PelkoFrameworkSettings& settings = PelkoFramework::Settings();
     for (const std::string& secret :
-         {settings.MaxSdkKey(), settings.GameAnalyticsKeys.GameKey.Text(), settings.GameAnalyticsKeys.SecretKey.Text(),
-          settings.FacebookClientToken.value(), settings.AdjustKeys.AppToken.Text()}) {
+         {settings.MaxSdkKey(), settings.GameAnalyticsKeys.GameKey.Text(),
+          settings.GameAnalyticsKeys.SecretKey.Text(), settings.FacebookClientToken.value(),
+          settings.AdjustKeys.AppToken.Text()}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;
         EXPECT_THAT(written, Not(HasSubstr(secret)));
     }

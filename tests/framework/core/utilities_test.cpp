@@ -19,8 +19,9 @@ using Utilities = EngineTest;
 
 TEST(Versions, AreComparedPieceByPiece) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.2.10", "1.2.9", 1}, {"1.2", "1.2.0", 0}, {"1.2", "1.2.1", -1}, {"1.3_internal", "1.3", 0}, {"2.x", "2.0", 0},
-        {"", "1.0", 0}, {" +1,000 .1", "999.9", 1}, {"1.-1", "1", -1}, {"1.99999999999999999999", "1.0", 0}};
+        {"1.2.10", "1.2.9", 1},     {"1.2", "1.2.0", 0}, {"1.2", "1.2.1", -1},
+        {"1.3_internal", "1.3", 0}, {"2.x", "2.0", 0},   {"", "1.0", 0},
+        {" +1,000 .1", "999.9", 1}, {"1.-1", "1", -1},   {"1.99999999999999999999", "1.0", 0}};
     for (const auto& [a, b, expected] : cases) {
         EXPECT_EQ(PelkoVersionUtils::CompareVersions(a, b), expected) << a;
         EXPECT_EQ(PelkoVersionUtils::CompareVersions(b, a), -expected) << a;
@@ -31,7 +32,8 @@ TEST_F(Utilities, TheLogFiltersByLevelButAlwaysTellsItsListeners) {
     int heard = 0;
     PelkoLog::OnLog().Add(scene, [&heard](const std::string&, const std::string&) { ++heard; });
     using enum PelkoLogLevel;
-    for (const auto& [level, infos, warnings] : {std::tuple(ERROR, 0, 0), {WARNING, 0, 1}, {DEBUG, 1, 1}, {NONE, 1, 1}}) {
+    for (const auto& [level, infos, warnings] :
+         {std::tuple(ERROR, 0, 0), {WARNING, 0, 1}, {DEBUG, 1, 1}, {NONE, 1, 1}}) {
         PelkoLog::SetLogLevel(level);
         for (const auto write : {PelkoLog::Log, PelkoLog::LogW, PelkoLog::LogE}) write("Tag", "Text");
         EXPECT_EQ(log.Take(LogLevel::Info, "[Pelko/Tag]: Text"), infos);

@@ -26,7 +26,8 @@ protected:
     // Whether it was shown; if so, it has been closed again.
     bool TryInterstitial() {
         bool hasStarted = false;
-        PelkoFramework::ShowInterstitial("Level", nullptr, [&hasStarted] { hasStarted = true; }, false);
+        PelkoFramework::ShowInterstitial(
+            "Level", nullptr, [&hasStarted] { hasStarted = true; }, false);
         if (!hasStarted) return false;
         Wait(2.4f);
         return Tap("AdClose");
@@ -44,7 +45,8 @@ protected:
 TEST_F(Ads, AnInterstitialHoldsTheGameUntilItIsClosedAndIsReportedOnce) {
     Start();
     std::vector<bool> pauses;
-    PelkoFramework::OnApplicationPaused().Add(*this, [&pauses](bool isPaused) { pauses.push_back(isPaused); });
+    PelkoFramework::OnApplicationPaused().Add(*this,
+                                              [&pauses](bool isPaused) { pauses.push_back(isPaused); });
     WaitUntil(10.1);
     EXPECT_EQ(PelkoFramework::GetSecondsSinceLastAd(), INT_MAX);
     const double gameTime = engine::Time::Now();
@@ -66,11 +68,13 @@ TEST_F(Ads, AnInterstitialHoldsTheGameUntilItIsClosedAndIsReportedOnce) {
     EXPECT_TRUE(PelkoFramework::HasInterstitial());
     EXPECT_EQ(PelkoFramework::GetSecondsSinceLastAd(), 10);
     for (const ServiceId service : {ServiceId::Firebase, ServiceId::Facebook, ServiceId::GameAnalytics}) {
-        EXPECT_THAT(Sent("custom_ad_impression", "placement", service), ElementsAre("default_banner", "legtouch_interstitial"));
+        EXPECT_THAT(Sent("custom_ad_impression", "placement", service),
+                    ElementsAre("default_banner", "legtouch_interstitial"));
     }
     EXPECT_THAT(Sent("custom_ad_impression", "mood"), ElementsAre("good"));
     EXPECT_THAT(Sent("ad_impression", "ad_format"), ElementsAre("BANNER", "INTER"));
-    EXPECT_THAT(Sent("ad_revenue", "source", ServiceId::Adjust), ElementsAre("applovin_max_sdk", "applovin_max_sdk"));
+    EXPECT_THAT(Sent("ad_revenue", "source", ServiceId::Adjust),
+                ElementsAre("applovin_max_sdk", "applovin_max_sdk"));
 }
 
 TEST_F(Ads, PacingHoldsAcrossRestarts) {
@@ -167,7 +171,8 @@ TEST_F(Ads, TheBannerComesAndGoesAndAnEmptyUnitMeansNone) {
     Start();
     EXPECT_TRUE(Scenes::FindObject("BannerAd"));
     EXPECT_EQ(PelkoFramework::BannerHeight(), 40);
-    PelkoFramework::OnBannerFailed().Add(*this, [this] { results.push_back(PelkoFramework::IsBannerLoaded()); });
+    PelkoFramework::OnBannerFailed().Add(*this,
+                                         [this] { results.push_back(PelkoFramework::IsBannerLoaded()); });
     PelkoFramework::HideBanner();
     EXPECT_FALSE(Scenes::FindObject("BannerAd"));
     EXPECT_THAT(results, ElementsAre(true));

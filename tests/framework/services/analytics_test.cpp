@@ -28,17 +28,20 @@ TEST_F(Analytics, PlayTimeCountsAfterTheFirstSceneHasGoneButNotWhilePausedOrBehi
     Wait(6);
 
     // Each end closes the newest record of its level.
-    for (const EndType end : {EndType::Quit, EndType::Skip, EndType::Fail}) PelkoFramework::OnGamePlayed(3, "Maze", end);
+    for (const EndType end : {EndType::Quit, EndType::Skip, EndType::Fail})
+        PelkoFramework::OnGamePlayed(3, "Maze", end);
     EXPECT_THAT(Sent("custom_level_end", "level_duration"), ElementsAre(IsAbout(6), IsAbout(10), IsAbout(0)));
     EXPECT_THAT(Sent("custom_level_start", "level_status"), ElementsAre("First", "Retry"));
-    EXPECT_THAT(Sent("progression", "status", ServiceId::GameAnalytics), ElementsAre("Start", "Start", "Fail", "Complete", "Fail"));
+    EXPECT_THAT(Sent("progression", "status", ServiceId::GameAnalytics),
+                ElementsAre("Start", "Start", "Fail", "Complete", "Fail"));
     EXPECT_THAT(Sent("progression", "progression", ServiceId::GameAnalytics), Each("Maze_3"));
 }
 
 TEST_F(Analytics, EveryStartOfAMilestoneLevelIsReportedAndCrashReportsNameTheLevel) {
     Start();
     for (const int level : {5, 5, 6}) PelkoFramework::OnGameStarted(level, "Maze", StartType::First);
-    EXPECT_THAT(Sent("event", "eventToken", ServiceId::Adjust), ElementsAre("made-up-level-5-android", "made-up-level-5-android"));
+    EXPECT_THAT(Sent("event", "eventToken", ServiceId::Adjust),
+                ElementsAre("made-up-level-5-android", "made-up-level-5-android"));
     EXPECT_EQ(std::ranges::count(events, "reach_level_5", &sdk::LoggedEvent::name), 2 * 3);
 
     PelkoFramework::TrackCrash(std::runtime_error("Test"));
@@ -86,7 +89,8 @@ TEST_F(Analytics, OddEventsAreSentAnywayAndReachabilityOnlyWhenItChanges) {
     PelkoFramework::SetUserProperty("missing", std::nullopt);
     EXPECT_EQ(log.TakeErrors("can not be null or empty!"), 2);
     EXPECT_THAT(Sent("", "empty"), SizeIs(1));
-    EXPECT_THAT(Sent("user_property", "internet_status"), ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
+    EXPECT_THAT(Sent("user_property", "internet_status"),
+                ElementsAre("ReachableViaLocalAreaNetwork", "NotReachable"));
     EXPECT_EQ(UserProperty("missing"), "null");
 }
 

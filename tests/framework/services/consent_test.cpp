@@ -32,7 +32,8 @@ protected:
 
     void Init() {
         const auto noteAs = [this](std::string kind) {
-            return [this, kind](const GdprConsent& consent) { consents.push_back(kind + consent.ToString()); };
+            return
+                [this, kind](const GdprConsent& consent) { consents.push_back(kind + consent.ToString()); };
         };
         Host().GDPRService().Init(noteAs("given "), noteAs("updated "));
         Wait(0.5f);
@@ -46,7 +47,8 @@ TEST_F(Consent, TheRulesApplyUnlessTheServerSaysNoOrNothing) {
     const std::string no = R"({"is_request_in_eea_or_unknown":  false})";
     EXPECT_FALSE(AppliesAfter(500, "{}")) << "undecided";
     EXPECT_EQ(server.RequestLine(), "GET /getconfig/pubvendors HTTP/1.1");
-    for (const char* yes : {"{}", R"({"is_request_in_eea_or_unknown":true})", R"("is_request_in_eea_or_unknown":)"}) {
+    for (const char* yes :
+         {"{}", R"({"is_request_in_eea_or_unknown":true})", R"("is_request_in_eea_or_unknown":)"}) {
         EXPECT_FALSE(AppliesAfter(200, no));
         EXPECT_TRUE(AppliesAfter(200, yes)) << yes;
     }

@@ -16,13 +16,16 @@ protected:
     static NotificationService& Service() { return Host().NotificationService(); }
 
     static int Send(const std::string& title, int seconds) {
-        return PelkoFramework::SendNotification(title, "Body", engine::Calendar::Now() + std::chrono::seconds(seconds)).value();
+        return PelkoFramework::SendNotification(title, "Body",
+                                                engine::Calendar::Now() + std::chrono::seconds(seconds))
+            .value();
     }
 
     // Each title with its badge.
     static std::vector<std::string> OnTheDevice() {
         std::vector<std::string> titles;
-        const auto& center = dynamic_cast<sdk::LocalNotificationCenter&>(sdk::Service<sdk::NotificationCenter>());
+        const auto& center =
+            dynamic_cast<sdk::LocalNotificationCenter&>(sdk::Service<sdk::NotificationCenter>());
         for (const auto& [id, sent] : center.Scheduled()) {
             titles.push_back(fmt::format("{} {}", sent.record.title, sent.record.number));
         }
@@ -47,10 +50,12 @@ TEST_F(Notifications, AreOnTheDeviceOnlyWhileTheGameIsAway) {
 TEST_F(Notifications, WithoutBadgesTheyAreNumberedByTime) {
     Send("Late", 60);
     Send("Early", 30);
-    for (const auto& entry : Service().PendingNotifications()) entry->Notification->SetBadgeNumber(std::nullopt);
+    for (const auto& entry : Service().PendingNotifications())
+        entry->Notification->SetBadgeNumber(std::nullopt);
     Application::SetPaused(true);
     EXPECT_THAT(OnTheDevice(), UnorderedElementsAre("Early 1", "Late 2"));
-    for (const auto& entry : Service().PendingNotifications()) EXPECT_FALSE(entry->Notification->BadgeNumber());
+    for (const auto& entry : Service().PendingNotifications())
+        EXPECT_FALSE(entry->Notification->BadgeNumber());
 }
 
 TEST_F(Notifications, ExpireWhileTheGameStaysInFrontEvenIfAHandlerEmptiesTheQueue) {

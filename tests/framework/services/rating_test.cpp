@@ -49,7 +49,8 @@ TEST_F(Rating, TheDialogHeedsTheCooldownAndTheNetworkAndAsksNoMoreOnceRated) {
     engine::Preferences::SetInt("RatingService.CheckCount", INT_MAX);
     ASSERT_TRUE(PelkoFramework::ReadyToShowRating(true));
     Wait(0.3f);
-    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Like the game?", "Would you like to rate us?", "Rate", "Later"}));
+    EXPECT_THAT(engine::VisibleTexts(),
+                IsSupersetOf({"Like the game?", "Would you like to rate us?", "Rate", "Later"}));
     EXPECT_FALSE(Tap("RatingNever"));
     ASSERT_TRUE(Tap("RatingRate"));
     EXPECT_THAT(openedUrls, ElementsAre(EndsWith("id=com.example.game")));
