@@ -33,6 +33,7 @@ void SetStyle() {
     style.ScrollbarSize = 24;
     style.WindowTitleAlign = {0.5f, 0.5f};
     style.Colors[ImGuiCol_WindowBg].w = 1;
+    style.Colors[ImGuiCol_PopupBg].w = 1;
     style.Colors[ImGuiCol_TextDisabled] = {1, 0.8f, 0.3f, 1};
 }
 

@@ -3,21 +3,14 @@
 #include <limits>
 
 #include "engine/core/run_state.h"
-#include "engine/platform/device.h"
-#include "framework/core/common/app_icon.h"
 #include "framework/core/common/pelko_log.h"
 #include "framework/services/ads/ad_service.h"
-#include "framework/services/analytics/firebase_app_wrapper.h"
 #include "framework/services/analytics/pelko_analytics.h"
-#include "framework/services/notifications/notification_service.h"
-#include "framework/services/rating/rating_service.h"
 
 namespace framework {
 namespace {
 
 using engine::Event;
-
-constexpr const char* kTag = "PelkoFramework";
 
 struct FacadeState : engine::Trackable {
     Event<bool> onApplicationPaused;
@@ -39,14 +32,6 @@ FacadeState& State() {
 
 AdService* Ads() {
     return PelkoFramework::frameworkHandler->AdsService();
-}
-
-PelkoAnalytics& Analytics() {
-    return PelkoFramework::frameworkHandler->AnalyticsService();
-}
-
-NotificationService& Notifications() {
-    return PelkoFramework::frameworkHandler->NotificationService();
 }
 
 void Complete(const PelkoFramework::Completion& onComplete, bool result) {
@@ -123,13 +108,13 @@ Event<float>& PelkoFramework::OnBannerLoaded() {
 void PelkoFramework::OnGameStarted(int levelIndex, const std::string& levelId, StartType startType,
                                    const sdk::Parameters& extraParams) {
     if (Ads()) Ads()->OnGameStarted();
-    Analytics().OnGameStarted(levelIndex, levelId, startType, extraParams);
+    frameworkHandler->AnalyticsService().OnGameStarted(levelIndex, levelId, startType, extraParams);
 }
 
 void PelkoFramework::OnGamePlayed(int levelIndex, const std::string& levelId, EndType endType,
                                   const sdk::Parameters& extraParams, bool canShowAd) {
     if (canShowAd) IncreaseInterstitialCounter();
-    Analytics().OnGamePlayed(levelIndex, levelId, endType, extraParams);
+    frameworkHandler->AnalyticsService().OnGamePlayed(levelIndex, levelId, endType, extraParams);
 }
 
 bool PelkoFramework::HasRewardedVideo() {
@@ -144,7 +129,7 @@ void PelkoFramework::ShowInterstitial(const std::string& placement, Completion o
                                       std::function<void()> onStart, bool shouldCheckRating,
                                       const sdk::Parameters& extras) {
     if (IsInterstitialSkipped()) {
-        PelkoLog::Log(kTag, "Tester skipped interstitial video.");
+        PelkoLog::Log(TAG, "Tester skipped interstitial video.");
         return Complete(onComplete, true);
     }
     if (!Ads()) return Complete(onComplete, false);
@@ -159,7 +144,7 @@ void PelkoFramework::ForceToShowInterstitial(Completion onComplete) {
 void PelkoFramework::ShowRewardedVideo(const std::string& placement, Completion onComplete,
                                        const sdk::Parameters& extras) {
     if (IsRewardedSkipped()) {
-        PelkoLog::Log(kTag, "Tester skipped rewarded video.");
+        PelkoLog::Log(TAG, "Tester skipped rewarded video.");
         return Complete(onComplete, true);
     }
     if (!Ads()) return Complete(onComplete, false);
@@ -221,89 +206,6 @@ bool PelkoFramework::IsBannerLoaded() {
 
 float PelkoFramework::BannerHeight() {
     return State().bannerHeight;
-}
-
-void PelkoFramework::SetUserProperty(const std::string& key, const std::optional<std::string>& value) {
-    Analytics().SetUserProperty(key, value);
-}
-
-void PelkoFramework::TrackLogProgress(const std::string& progress, int status) {
-    Analytics().TrackLogProgress(progress, status);
-}
-
-void PelkoFramework::TrackCrash(const std::exception& exception) {
-    Analytics().TrackCrash(exception);
-}
-
-void PelkoFramework::TrackEvent(const std::string& eventName, const sdk::Parameters& parameters) {
-    Analytics().TrackEvent(eventName, parameters);
-}
-
-void PelkoFramework::SetCurrentScene(const std::string& scene) {
-    Analytics().SetCurrentScene(scene);
-}
-
-void PelkoFramework::SetCurrentLevelDetails(int levelIndex, const std::string& levelId) {
-    Analytics().SetLevelId(levelIndex, levelId);
-}
-
-std::string PelkoFramework::GetAdjustId() {
-    return Analytics().GetAdjustId();
-}
-
-engine::Task<std::optional<std::string>> PelkoFramework::GetFirebaseInstanceId() {
-    return FirebaseAppWrapper::GetInstanceToken();
-}
-
-std::optional<int> PelkoFramework::SendNotification(const std::string& title, const std::string& body,
-                                                    engine::Calendar::Instant deliveryTime,
-                                                    const std::string& subTitle,
-                                                    std::optional<int> badgeNumber, bool reschedule,
-                                                    const std::string& smallIcon,
-                                                    const std::string& largeIcon) {
-    const NotificationPointer notification = Notifications().CreateNotification();
-    if (!notification) return std::nullopt;
-    notification->SetTitle(title);
-    notification->SetSubtitle(subTitle);
-    notification->SetBody(body);
-    notification->SetGroup(NotificationService::kDefaultChannelId);
-    notification->SetDeliveryTime(deliveryTime);
-    notification->SetSmallIcon(smallIcon);
-    notification->SetLargeIcon(largeIcon);
-    if (badgeNumber) notification->SetBadgeNumber(badgeNumber);
-
-    Notifications().ScheduleNotification(notification)->Reschedule = reschedule;
-    PelkoLog::Log(kTag, "Notification scheduled: " + ToJson(*notification));
-    return notification->Id();
-}
-
-void PelkoFramework::CancelAllNotification(int notificationId) {
-    Notifications().CancelNotification(notificationId);
-}
-
-void PelkoFramework::CancelAllNotifications() {
-    Notifications().CancelAllNotifications();
-}
-
-engine::Task<bool> PelkoFramework::RequestAuthorization() {
-    return Notifications().RequestAuthorization();
-}
-
-bool PelkoFramework::ReadyToShowRating(bool isPlayerHappy) {
-    RatingService* rating = frameworkHandler ? frameworkHandler->RatingService() : nullptr;
-    return rating && rating->OnReadyToShowRating(isPlayerHappy);
-}
-
-void PelkoFramework::ForceShowRating() {
-    if (RatingService* rating = frameworkHandler->RatingService()) rating->ForceShow();
-}
-
-void PelkoFramework::SetAlternateIcon(const std::string& iconName) {
-    iOS::SetAlternateIconName(iconName);
-}
-
-bool PelkoFramework::HasInternetReachability() {
-    return engine::Device::IsOnline();
 }
 
 }  // namespace framework

@@ -110,6 +110,9 @@ public:
     static std::optional<std::vector<std::string>> GetAvailableAlternateIcons() { return std::nullopt; }
     static void SetAlternateIcon(const std::string& iconName);
     static bool HasInternetReachability();
+
+private:
+    static constexpr const char* TAG = "PelkoFramework";
 };
 
 }  // namespace framework

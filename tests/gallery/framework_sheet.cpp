@@ -7,6 +7,7 @@
 #include "framework/core/pelko_framework.h"
 #include "framework/core/popups/pelko_popup_handler.h"
 #include "framework/core/startup/update_popup.h"
+#include "game/shell/flow/game_debug_options.h"
 #include "sdk/debug_panel.h"
 #include "sdk/in_app_browser.h"
 #include "sdk/local/house_ads.h"
@@ -82,6 +83,7 @@ void DrawDialogs(Studio& studio) {
     Shoot(studio, "dialog_update");
 
     StartFramework(studio);
+    GameDebugOptions::Register();
     sdk::EnableDebugPanel();
     studio.Step(kSettleSeconds);
     Tap(studio, "DebugOpen");

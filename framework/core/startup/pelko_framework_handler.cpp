@@ -54,7 +54,7 @@ void PelkoFrameworkHandler::Construct(PelkoFrameworkSettings& frameworkSettings,
     notificationService = &notifications;
     remoteService = &remote;
     analyticsService = &analytics;
-    popupHandler = &popups;
+    PopupHandler = &popups;
     appTrackingService = &appTracking;
 }
 
@@ -100,7 +100,7 @@ Task<PelkoFrameworkHandler::StartUpEnd> PelkoFrameworkHandler::Initialize() {
 
     if (MustUpdate()) {
         analyticsService->TrackLogProgress("update_popup", kStepStarted);
-        popupHandler->Show<UpdatePopup>();
+        PopupHandler->Show<UpdatePopup>();
         co_return StartUpEnd::MustUpdate;
     }
 
@@ -207,7 +207,7 @@ void PelkoFrameworkHandler::OnAdsInit() {
 }
 
 void PelkoFrameworkHandler::ShowGDPRPopup() {
-    popupHandler->Show<PopupGDPR>();
+    PopupHandler->Show<PopupGDPR>();
 }
 
 void PelkoFrameworkHandler::OnGdprDoesNotApply(bool consent, bool isTrackingEnabled) {

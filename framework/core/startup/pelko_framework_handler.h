@@ -88,7 +88,7 @@ private:
     framework::NotificationService* notificationService = nullptr;
     PelkoRemoteConfig* remoteService = nullptr;
     PelkoAnalytics* analyticsService = nullptr;
-    PelkoPopupHandler* popupHandler = nullptr;
+    PelkoPopupHandler* PopupHandler = nullptr;
     IAppTrackingService* appTrackingService = nullptr;
     AdService* adsService = nullptr;
 
