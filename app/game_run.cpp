@@ -1,0 +1,43 @@
+#include "app/game_run.h"
+
+#include <stdexcept>
+
+#include "content/scenes/catalogue.h"
+#include "content/scenes/framework/framework_objects.h"
+#include "content/scenes/shell/shell_scenes.h"
+#include "game/shell/flow/game_debug_options.h"
+
+using namespace engine;
+
+namespace app {
+namespace {
+
+void RequireLevel(const std::string& name) {
+    if (content::FindMiniGameScene(name) || name == content::kTestSceneName || name == content::kAdSceneName) return;
+    std::string known;
+    for (const content::MiniGameScene& scene : content::MiniGameScenes()) known += " " + std::string(scene.name);
+    throw std::runtime_error("There is no level \"" + name + "\". Choose one of:" + known);
+}
+
+}  // namespace
+
+std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
+    return {{.id = sceneName, .asset = {sceneName}}};
+}
+
+GameRun::GameRun(const GameOptions& options) : application({.seed = options.seed, .dataFolder = options.dataFolder}) {
+    Device::Info() = {.platform = options.platform,
+                      .productName = kProductName,
+                      .applicationId = "com.example.pelkopranks",
+                      .version = kVersion};
+    for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
+    content::RegisterScenes(options.levels.empty() ? content::ShippedLevelList() : options.levels);
+    content::InstallLocalServices();
+    GameDebugOptions::Register();
+}
+
+void GameRun::Start() {
+    Scenes::LoadNow(content::kMainSceneName);
+}
+
+}  // namespace app

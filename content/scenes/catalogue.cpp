@@ -1,0 +1,63 @@
+#include "content/scenes/catalogue.h"
+
+#include <algorithm>
+
+#include "content/scenes/shell/shell_scenes.h"
+#include "engine/platform/files.h"
+
+using namespace engine;
+
+namespace content {
+
+// Each is defined in the folder of its kind.
+
+// pranks/
+void BuildLegTouch(Scene& scene);
+
+// action/
+
+// puzzles/, those of choice
+
+// puzzles/, those of sorting and searching
+
+namespace {
+
+constexpr MiniGameScene kMiniGames[] = {
+    // Couple pranks.
+    {"LegTouch", BuildLegTouch, {.canFail = true, .waitsForReady = true}},
+
+    // Action and timing.
+
+    // Choices.
+
+    // Sorting and searching.
+};
+
+}  // namespace
+
+std::span<const MiniGameScene> MiniGameScenes() {
+    return kMiniGames;
+}
+
+const MiniGameScene* FindMiniGameScene(std::string_view name) {
+    const auto* found = std::find_if(std::begin(kMiniGames), std::end(kMiniGames),
+                                     [name](const MiniGameScene& scene) { return scene.name == name; });
+    return found == std::end(kMiniGames) ? nullptr : found;
+}
+
+std::vector<LevelAsset> ShippedLevelList() {
+    return LoadLevelList(AssetFolder() / "levels.json", [](std::string_view name) {
+        const MiniGameScene* scene = FindMiniGameScene(name);
+        return scene ? std::optional(scene->traits) : std::nullopt;
+    });
+}
+
+void RegisterScenes(std::vector<LevelAsset> levels) {
+    Scenes::Register(kMainSceneName, BuildMainScene);
+    Scenes::Register(kGameSceneName, [levels = std::move(levels)](Scene& scene) { BuildGameScene(scene, levels); });
+    Scenes::Register(kTestSceneName, BuildTestScene);
+    Scenes::Register(kAdSceneName, BuildAdScene);
+    for (const MiniGameScene& scene : kMiniGames) Scenes::Register(std::string(scene.name), scene.build);
+}
+
+}  // namespace content

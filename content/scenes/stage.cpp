@@ -1,0 +1,51 @@
+#include "content/scenes/stage.h"
+
+namespace content {
+namespace {
+
+class Director : public Behaviour {
+public:
+    explicit Director(std::function<void()> direct) : direct(std::move(direct)) {}
+    // A copy would go on directing the original's actors.
+    Director(const Director&) = delete;
+
+private:
+    int ExecutionOrder() const override { return 100; }
+    void Update() override { direct(); }
+
+    std::function<void()> direct;
+};
+
+}  // namespace
+
+VirtualCamera& AddCamera(Object& parent, const Framing& framing) {
+    Object& object = parent.Create("Camera", framing.from);
+    object.SetLocalRotation(LookRotation(framing.towards - framing.from));
+    auto& camera = object.Add<VirtualCamera>();
+    camera.fieldOfView = framing.fieldOfView;
+    camera.blendSeconds = framing.blendSeconds;
+    return camera;
+}
+
+CameraController& AddCameras(Object& parent, const std::vector<Framing>& framings) {
+    Object& holder = parent.Create("Cameras");
+    auto& controller = holder.Add<CameraController>();
+    for (const Framing& framing : framings) {
+        VirtualCamera& camera = AddCamera(holder, framing);
+        camera.SetEnabled(controller.virtualCameras.empty());
+        controller.virtualCameras.emplace_back(camera);
+    }
+    return controller;
+}
+
+Object& Variant(Object& parent, std::string name) {
+    Object& holder = parent.Create(std::move(name));
+    holder.SetActive(false);
+    return holder;
+}
+
+void EachFrame(Object& object, std::function<void()> direct) {
+    object.Add<Director>(std::move(direct));
+}
+
+}  // namespace content

@@ -1,0 +1,73 @@
+#include "tests/playtest/photographer.h"
+
+#include "engine/render/contact_sheet.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kSheetColumns = 6;
+constexpr std::size_t kSheetPictures = 12;
+constexpr int kSheetPictureWidth = 270;
+
+}  // namespace
+
+Renderer& Darkroom::GetRenderer() {
+    if (!renderer) {
+        context = std::make_unique<OffscreenContext>();
+        renderer = std::make_unique<Renderer>(quality);
+    }
+    return *renderer;
+}
+
+void Darkroom::Close() {
+    renderer.reset();
+    context.reset();
+}
+
+FilmedPlaythrough::FilmedPlaythrough(std::vector<LevelAsset> levels, const CommonOptions& given)
+    : options(given), darkroom(given.quality.value_or(Quality::Full)) {
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        options.play.aroundFrame = [this](const std::function<void()>& runFrame) {
+            runFrame();
+            if (game) ShootIfDue();
+        };
+    }
+    game = std::make_unique<Playthrough>(std::move(levels), options.play);
+}
+
+FilmedPlaythrough::~FilmedPlaythrough() {
+    darkroom.Close();
+}
+
+Bitmap FilmedPlaythrough::Shoot() {
+    Renderer& renderer = darkroom.GetRenderer();
+    renderer.Draw();
+    return renderer.Capture();
+}
+
+void FilmedPlaythrough::ShootIfDue() {
+    const double now = Time::Now(Clock::Real);
+    if (now < nextShotAt) return;
+    nextShotAt = now + options.secondsBetweenShots;
+
+    const Bitmap picture = Shoot();
+    const std::string number = fmt::format("{:03}", pictures.size());
+    picture.SavePng(options.shots / (number + ".png"));
+    const int height = picture.height * kSheetPictureWidth / picture.width;
+    pictures.push_back({picture.Resized(kSheetPictureWidth, height),
+                        fmt::format("{} {:.1f}s {}", number, now, ToString(Playthrough::State()))});
+}
+
+void FilmedPlaythrough::SaveSheet() const {
+    if (pictures.empty()) return;
+    ContactSheet sheet(kSheetColumns);
+    const std::size_t count = std::min(kSheetPictures, pictures.size());
+    for (std::size_t place = 0; place < count; ++place) {
+        const Picture& picture = pictures[place * (pictures.size() - 1) / std::max<std::size_t>(count - 1, 1)];
+        sheet.Add(picture.small, picture.caption);
+    }
+    sheet.Compose().SavePng(options.shots / "sheet.png");
+}
+
+}  // namespace playtest
