@@ -33,21 +33,26 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 template <class Value, class Target>
-void AddChoice(CLI::App& cli, const std::string& name, const std::map<std::string, Value>& words, Target& target,
-               const std::string& help) {
+void AddChoice(CLI::App& cli, const std::string& name, const std::map<std::string, Value>& words,
+               Target& target, const std::string& help) {
     cli.add_option_function<std::string>(
            name, [&words, &target](const std::string& word) { target = words.at(word); }, help)
         ->check(CLI::IsMember(words));
 }
 
 void AddGameOptions(CLI::App& cli, PlayOptions& options, std::string& level) {
-    cli.add_option("--data-dir", options.game.dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
-    cli.add_option("--level", level, "Plays that scene alone, without touching your progress")->type_name("NAME");
+    cli.add_option("--data-dir", options.game.dataFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    cli.add_option("--level", level, "Plays that scene alone, without touching your progress")
+        ->type_name("NAME");
     cli.add_option("--seed", options.game.seed, "Makes chance repeatable")->type_name("N");
     cli.add_option_function<std::string>(
-           "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "The window's size")
+           "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
+           "The window's size")
         ->type_name("WxH");
-    AddChoice(cli, "--quality", kQualityNames, options.quality, "By default, fast without a GPU and full with one");
+    AddChoice(cli, "--quality", kQualityNames, options.quality,
+              "By default, fast without a GPU and full with one");
     AddChoice(cli, "--platform", kPlatformNames, options.game.platform, "What the game believes it runs on");
     cli.add_flag("--debug", options.debug, "Shows the debug options panel and the whole log");
 }
@@ -55,16 +60,20 @@ void AddGameOptions(CLI::App& cli, PlayOptions& options, std::string& level) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
-    CLI::App cli("An endless chain of pranks, stunts and puzzles. Tap, hold and drag with the mouse or a finger.", "pelko");
+    CLI::App cli(
+        "An endless chain of pranks, stunts and puzzles. Tap, hold and drag with the mouse or a finger.",
+        "pelko");
     cli.set_version_flag("--version", fmt::format("{} {}", kProductName, kVersion));
     cli.fallthrough();
 
-    PlayOptions options{.game = {.seed = std::random_device()(), .dataFolder = UserDataFolder("pelko-pranks")}};
+    PlayOptions options{
+        .game = {.seed = std::random_device()(), .dataFolder = UserDataFolder("pelko-pranks")}};
     std::string level;
     AddGameOptions(cli, options, level);
 
     std::filesystem::path sheet;
-    CLI::App& settings = *cli.add_subcommand("settings", "Works on the framework's settings")->require_subcommand(1);
+    CLI::App& settings =
+        *cli.add_subcommand("settings", "Works on the framework's settings")->require_subcommand(1);
     CLI::App& import = *settings.add_subcommand("import", "Takes the service keys from a spreadsheet");
     import.add_option("FILE.csv", sheet)->required();
     const CLI::App& validate = *settings.add_subcommand("validate", "Checks that the settings are filled in");

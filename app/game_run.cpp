@@ -13,9 +13,11 @@ namespace app {
 namespace {
 
 void RequireLevel(const std::string& name) {
-    if (content::FindMiniGameScene(name) || name == content::kTestSceneName || name == content::kAdSceneName) return;
+    if (content::FindMiniGameScene(name) || name == content::kTestSceneName || name == content::kAdSceneName)
+        return;
     std::string known;
-    for (const content::MiniGameScene& scene : content::MiniGameScenes()) known += " " + std::string(scene.name);
+    for (const content::MiniGameScene& scene : content::MiniGameScenes())
+        known += " " + std::string(scene.name);
     throw std::runtime_error("There is no level \"" + name + "\". Choose one of:" + known);
 }
 
@@ -25,7 +27,8 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
     return {{.id = sceneName, .asset = {sceneName}}};
 }
 
-GameRun::GameRun(const GameOptions& options) : application({.seed = options.seed, .dataFolder = options.dataFolder}) {
+GameRun::GameRun(const GameOptions& options)
+    : application({.seed = options.seed, .dataFolder = options.dataFolder}) {
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

@@ -54,7 +54,8 @@ std::vector<LevelAsset> ShippedLevelList() {
 
 void RegisterScenes(std::vector<LevelAsset> levels) {
     Scenes::Register(kMainSceneName, BuildMainScene);
-    Scenes::Register(kGameSceneName, [levels = std::move(levels)](Scene& scene) { BuildGameScene(scene, levels); });
+    Scenes::Register(kGameSceneName,
+                     [levels = std::move(levels)](Scene& scene) { BuildGameScene(scene, levels); });
     Scenes::Register(kTestSceneName, BuildTestScene);
     Scenes::Register(kAdSceneName, BuildAdScene);
     for (const MiniGameScene& scene : kMiniGames) Scenes::Register(std::string(scene.name), scene.build);

@@ -30,7 +30,8 @@ struct Framing {
     std::optional<float> blendSeconds;
 };
 
-// The game scene's camera takes the view of the level's live virtual camera. Points are in the parent's space.
+// The game scene's camera takes the view of the level's live virtual camera. Points are in the parent's
+// space.
 VirtualCamera& AddCamera(Object& parent, const Framing& framing);
 // One camera for each framing, of which the first is live.
 CameraController& AddCameras(Object& parent, const std::vector<Framing>& framings);

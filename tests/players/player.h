@@ -23,8 +23,8 @@ struct Route {
 // A mini-game's scripted player. Define it as a constant in a file of this folder.
 class Player {
 public:
-    // The first route is the best that can be done, and also copes with a level that others have meddled with.
-    // `variants` holds the stored values that bring up each of the level's variants.
+    // The first route is the best that can be done, and also copes with a level that others have meddled
+    // with. `variants` holds the stored values that bring up each of the level's variants.
     Player(std::string level, std::vector<Route> routes, std::vector<StoredValues> variants = {{}});
 
     // Throws if that level has no player.

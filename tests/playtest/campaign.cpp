@@ -41,7 +41,8 @@ void WinLevel(Playthrough& game) {
         const float start = game.Now();
         const std::optional<GameState> result = Follow(game, Player::Of(level).routes.front());
         if (!result) throw std::runtime_error(level + " did not end.");
-        PrintLine({{"level", level}, {"result", ToString(*result)}, {"seconds", Rounded(game.Now() - start)}});
+        PrintLine(
+            {{"level", level}, {"result", ToString(*result)}, {"seconds", Rounded(game.Now() - start)}});
         if (result == GameState::Complete) return;
         game.TapButton("RetryButton");
     }

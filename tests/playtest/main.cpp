@@ -33,20 +33,24 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& options) {
     cli.add_option("--seed", options.play.seed, "The seed of all chance");
     cli.add_option("--fps", options.play.framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));
     cli.add_option_function<std::vector<std::string>>(
-           "--set", [&options](const auto& given) { Store(given, options.play.stored); }, "A stored value; repeatable")
+           "--set", [&options](const auto& given) { Store(given, options.play.stored); },
+           "A stored value; repeatable")
         ->type_name("KEY=INT")
         ->allow_extra_args(false);
     cli.add_option("--data-dir", options.play.dataFolder, "Where progress is kept; without it, nothing is");
     cli.add_option("--shots", options.shots, "A folder for numbered pictures and a contact sheet");
-    cli.add_option("--every", options.secondsBetweenShots, "Seconds between those pictures")->check(CLI::PositiveNumber);
+    cli.add_option("--every", options.secondsBetweenShots, "Seconds between those pictures")
+        ->check(CLI::PositiveNumber);
     cli.add_option_function<std::string>(
-           "--quality", [&options](const std::string& word) { options.quality = app::kQualityNames.at(word); },
+           "--quality",
+           [&options](const std::string& word) { options.quality = app::kQualityNames.at(word); },
            "By default, full for pictures and fast for bench")
         ->check(CLI::IsMember(app::kQualityNames));
 }
 
 int Run(int argc, char** argv) {
-    CLI::App cli("Plays the real game without a window, on a fixed time step, and prints JSON lines.", "playtest");
+    CLI::App cli("Plays the real game without a window, on a fixed time step, and prints JSON lines.",
+                 "playtest");
     cli.require_subcommand(1)->fallthrough();
     CommonOptions options;
     AddCommonOptions(cli, options);
@@ -60,7 +64,8 @@ int Run(int argc, char** argv) {
     play.add_option("NAME", level)->required();
     play.add_option("--goal", goal, "win (the default), fail, or another of the level's endings");
     CLI::App& script = *cli.add_subcommand(
-        "script", "Plays from standard input: wait SECONDS, down X Y, move X Y, up, tap X Y, shot FILE, state");
+        "script",
+        "Plays from standard input: wait SECONDS, down X Y, move X Y, up, tap X Y, shot FILE, state");
     script.add_option("NAME", level)->required();
     CLI::App& campaign = *cli.add_subcommand("campaign", "Plays through the level list");
     campaign.add_option("--levels", levels, "How many")->required()->check(CLI::PositiveNumber);

@@ -25,7 +25,8 @@ void MakeMischief(Playthrough& game, RandomStream& random) {
             break;
         case 1: {
             const auto service = static_cast<sdk::ServiceId>(pick(sdk::kServiceNames.size()));
-            sdk::LocalSetup::Current()[service].mode = static_cast<sdk::ServiceMode>(pick(sdk::kServiceModeNames.size()));
+            sdk::LocalSetup::Current()[service].mode =
+                static_cast<sdk::ServiceMode>(pick(sdk::kServiceModeNames.size()));
             break;
         }
         default:
@@ -45,7 +46,8 @@ void RequireWayOn(Playthrough& game) {
     const double deadline = Time::Now(Clock::Real) + kLongestWayOnSeconds;
     while (!IsInALevel()) {
         if (Time::Now(Clock::Real) > deadline) {
-            throw std::runtime_error(fmt::format("The shell has no way on from the state {}.", ToString(game.State())));
+            throw std::runtime_error(
+                fmt::format("The shell has no way on from the state {}.", ToString(game.State())));
         }
         game.CloseDialogs();
         for (const char* name : {"RetryButton", "VipNoThanksButton"}) {

@@ -6,8 +6,21 @@ namespace playtest {
 namespace {
 
 constexpr int kSheetColumns = 6;
-constexpr std::size_t kSheetPictures = 12;
+// The sheet's last row shows the ending closely; the rows before it are spread over the rest.
+constexpr std::size_t kSpreadPictures = 12;
+constexpr std::size_t kEndingPictures = 6;
+constexpr std::size_t kEndingStride = 2;
 constexpr int kSheetPictureWidth = 270;
+
+std::vector<std::size_t> ChooseForSheet(std::size_t count) {
+    const std::size_t stride = count >= kSpreadPictures + kEndingPictures * kEndingStride ? kEndingStride : 1;
+    const std::size_t early = count - std::min(count, kEndingPictures * stride);
+    const std::size_t spread = std::min(early, kSpreadPictures);
+    std::vector<std::size_t> chosen;
+    for (std::size_t place = 0; place < spread; ++place) chosen.push_back(place * early / spread);
+    for (std::size_t index = early + stride - 1; index < count; index += stride) chosen.push_back(index);
+    return chosen;
+}
 
 }  // namespace
 
@@ -62,10 +75,8 @@ void FilmedPlaythrough::ShootIfDue() {
 void FilmedPlaythrough::SaveSheet() const {
     if (pictures.empty()) return;
     ContactSheet sheet(kSheetColumns);
-    const std::size_t count = std::min(kSheetPictures, pictures.size());
-    for (std::size_t place = 0; place < count; ++place) {
-        const Picture& picture = pictures[place * (pictures.size() - 1) / std::max<std::size_t>(count - 1, 1)];
-        sheet.Add(picture.small, picture.caption);
+    for (const std::size_t index : ChooseForSheet(pictures.size())) {
+        sheet.Add(pictures[index].small, pictures[index].caption);
     }
     sheet.Compose().SavePng(options.shots / "sheet.png");
 }

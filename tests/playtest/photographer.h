@@ -31,7 +31,7 @@ public:
 
     Playthrough& Game() { return *game; }
     Bitmap Shoot();
-    // Writes sheet.png: a selection of the pictures, evenly spread from the first to the last.
+    // Writes sheet.png: a selection of the pictures, from the first to the last.
     void SaveSheet() const;
 
 private:

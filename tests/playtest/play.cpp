@@ -9,8 +9,9 @@ namespace playtest {
 int List() {
     const std::vector<LevelAsset> levels = content::ShippedLevelList();
     for (const content::MiniGameScene& scene : content::MiniGameScenes()) {
-        const auto entry = std::find_if(levels.begin(), levels.end(),
-                                        [&](const LevelAsset& level) { return level.asset.sceneName == scene.name; });
+        const auto entry = std::find_if(levels.begin(), levels.end(), [&](const LevelAsset& level) {
+            return level.asset.sceneName == scene.name;
+        });
         const bool isListed = entry != levels.end();
         PrintLine({{"level", scene.name},
                    {"listed", isListed},

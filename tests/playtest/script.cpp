@@ -67,7 +67,8 @@ int Script(const CommonOptions& options, const std::string& level) {
         try {
             Obey(film, line, start);
         } catch (const std::invalid_argument& error) {
-            throw std::runtime_error(fmt::format("Line {} of the script, \"{}\": {}.", number, line, error.what()));
+            throw std::runtime_error(
+                fmt::format("Line {} of the script, \"{}\": {}.", number, line, error.what()));
         }
     }
     film.SaveSheet();

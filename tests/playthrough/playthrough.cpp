@@ -39,7 +39,8 @@ Playthrough::Playthrough(const std::string& level, PlayOptions options)
 
 Playthrough::Playthrough(std::vector<LevelAsset> levels, PlayOptions given)
     : options(std::move(given)),
-      errorCounter([this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error ? 1 : 0; }),
+      errorCounter(
+          [this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error ? 1 : 0; }),
       game({.seed = options.seed, .dataFolder = options.dataFolder, .levels = std::move(levels)}) {
     for (const auto& [key, value] : options.stored) Preferences::SetInt(key, value);
     if (options.prepare) options.prepare();
@@ -58,7 +59,8 @@ bool Playthrough::HasResult() {
 
 std::string Playthrough::Level() {
     for (const Scene* scene : Scenes::Open()) {
-        const bool isShell = scene->Name() == content::kMainSceneName || scene->Name() == content::kGameSceneName;
+        const bool isShell =
+            scene->Name() == content::kMainSceneName || scene->Name() == content::kGameSceneName;
         if (!isShell && scene->IsLoaded()) return scene->Name();
     }
     return "";
@@ -104,7 +106,8 @@ void Playthrough::Step() {
     RunFrame();
     if (!isPlayingLevel) return;
     if (HasResult()) throw LevelHasEnded();
-    if (Time::Now(Clock::Real) > levelDeadline) throw std::runtime_error(Level() + " was played in vain for minutes.");
+    if (Time::Now(Clock::Real) > levelDeadline)
+        throw std::runtime_error(Level() + " was played in vain for minutes.");
     if (!isClosingDialogs) CloseDialogs();
 }
 
@@ -118,7 +121,8 @@ float Playthrough::SecondsUntil(const Condition& condition) {
     const double deadline = Time::Now(Clock::Real) + kLongestWait;
     while (!condition()) {
         if (Time::Now(Clock::Real) > deadline) {
-            throw std::runtime_error(fmt::format("Waited in vain in \"{}\", in the state {}.", Level(), ToString(State())));
+            throw std::runtime_error(
+                fmt::format("Waited in vain in \"{}\", in the state {}.", Level(), ToString(State())));
         }
         Step();
     }
@@ -209,7 +213,8 @@ void Playthrough::CloseDialogs() {
     }
 }
 
-std::optional<GameState> Playthrough::PlayLevel(const std::function<void(Playthrough&)>& play, float patienceSeconds) {
+std::optional<GameState> Playthrough::PlayLevel(const std::function<void(Playthrough&)>& play,
+                                                float patienceSeconds) {
     levelDeadline = Time::Now(Clock::Real) + kLongestLevel;
     try {
         const FlagScope playing(isPlayingLevel);

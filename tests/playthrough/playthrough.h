@@ -95,7 +95,8 @@ public:
 
     // Lets `play` act until the level has a result, which interrupts it, and answers that result. Dialogs are
     // closed on the way. If `play` returns first, the result is awaited; nothing means that none came.
-    std::optional<GameState> PlayLevel(const std::function<void(Playthrough&)>& play, float patienceSeconds = 60);
+    std::optional<GameState> PlayLevel(const std::function<void(Playthrough&)>& play,
+                                       float patienceSeconds = 60);
 
 private:
     void RunFrame();

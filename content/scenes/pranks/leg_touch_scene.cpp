@@ -26,26 +26,33 @@ Visuals& AddVisuals(const art::Person& person, int idle, const Clip& seated) {
 
 Visuals& CastPlayer(Scene& scene, const art::Person& player) {
     Visuals& visuals = AddVisuals(player, 2, clips::Seated(clips::Flirt()));
-    player.animator->OnTrigger("win", clips::Kiss()).Fade(0.45f).OnTrigger("lose", clips::Seated(clips::Disbelief()));
+    player.animator->OnTrigger("win", clips::Kiss())
+        .Fade(0.45f)
+        .OnTrigger("lose", clips::Seated(clips::Disbelief()));
 
     visuals.legTargetUpPos = scene.Create("LegUp", {-0.08f, 0.42f, -0.27f});
     visuals.legTargetDownPos = scene.Create("LegDown", {-0.07f, 0.27f, -0.27f});
     visuals.legTarget = scene.Create("LegTarget", visuals.legTargetDownPos->Position());
     visuals.bipedIK->rightFoot.target = visuals.legTarget;
-    visuals.playrturnPos1 = visuals.playrturnPos2 = art::Group(scene, "HerSpot", {.at = {0.66f, 0, -0.72f}, .facing = -100});
+    visuals.playrturnPos1 = visuals.playrturnPos2 =
+        art::Group(scene, "HerSpot", {.at = {0.66f, 0, -0.72f}, .facing = -100});
     return visuals;
 }
 
 Visuals& CastMan(Scene& scene, const art::Person& man) {
     Visuals& visuals = AddVisuals(man, 0, clips::SitAtTable());
-    man.animator->OnTrigger("win", clips::Kiss()).Fade(0.45f).OnTrigger("lose", clips::Seated(clips::Scared()));
-    visuals.manTurnPos1 = visuals.manTurnPos2 = art::Group(scene, "HisSpot", {.at = {0.2f, 0, -0.76f}, .facing = 95});
+    man.animator->OnTrigger("win", clips::Kiss())
+        .Fade(0.45f)
+        .OnTrigger("lose", clips::Seated(clips::Scared()));
+    visuals.manTurnPos1 = visuals.manTurnPos2 =
+        art::Group(scene, "HisSpot", {.at = {0.2f, 0, -0.76f}, .facing = 95});
     return visuals;
 }
 
 void GiveFork(Scene& scene, Visuals& wife) {
     wife.parent = scene.Create("Cutlery");
-    wife.fork = art::Fork(*wife.parent, {.at = {0.3f, art::kTableHeight + 0.01f, 0.3f}, .facing = 200, .pitch = 90});
+    wife.fork =
+        art::Fork(*wife.parent, {.at = {0.3f, art::kTableHeight + 0.01f, 0.3f}, .facing = 200, .pitch = 90});
     wife.forkPos = scene.Create("FallenFork", {0.36f, 0.03f, 0.3f});
     wife.interactionSystem = wife.GetObject().Add<HandInteractions>();
     wife.interactionObject = wife.fork->Add<InteractionObject>();
@@ -70,8 +77,9 @@ Visuals& CastWife(Scene& scene, const art::Person& wife) {
 void AddDangerLamp(Object& hud, Visuals& wife) {
     wife.greenc = art::palette::kGreen;
     wife.redc = art::palette::kRed;
-    wife.dangerlevel = AddPanel(hud, "DangerLamp", {.anchor = anchor::kTop, .at = {0, -200}, .size = {84, 84}},
-                                {.radius = 42, .shadow = 0.3f, .gloss = 0.3f});
+    wife.dangerlevel =
+        AddPanel(hud, "DangerLamp", {.anchor = anchor::kTop, .at = {0, -200}, .size = {84, 84}},
+                 {.radius = 42, .shadow = 0.3f, .gloss = 0.3f});
     wife.dangerlevel->color = wife.greenc;
     art::Icon(wife.dangerlevel->GetObject(), "👀", {.size = {58, 58}});
 }
@@ -80,7 +88,8 @@ Bar& AddBar(Object& hud) {
     Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
     holder.SetLocalScale(0);
     const art::Bar look = art::ProgressBar(
-        holder, {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = static_cast<float>(Bar::kWinningFill)});
+        holder,
+        {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = static_cast<float>(Bar::kWinningFill)});
     look.root.SetLocalScale(1 / Bar::kOpenScale);
 
     auto& bar = holder.Add<Bar>();
@@ -129,15 +138,17 @@ void BuildLegTouch(Scene& scene) {
     art::Restaurant(*level.envos[1], {.colors = art::scheme::kPlum});
     level.cameraController = AddCameras(scene, {kTableView, kUnderTableView});
 
-    const art::Person& player = art::Woman(scene, {.at = set.rightSeat.at,
-                                                   .facing = set.rightSeat.facing,
-                                                   .wardrobe = {looks::Heroine(), looks::Heroine().Recolored(0xff7ab8),
-                                                                looks::Heroine().Recolored(0x30b8f0)},
-                                                   .seated = true});
-    const art::Person& man = art::Man(
-        scene, {.at = set.leftSeat.at, .facing = set.leftSeat.facing, .wardrobe = {looks::Husband(), looks::Boyfriend()}});
-    const art::Person& wife =
-        art::Woman(scene, {.at = set.farSeat.at, .facing = set.farSeat.facing, .look = looks::Wife(), .seated = true});
+    const art::Person& player =
+        art::Woman(scene, {.at = set.rightSeat.at,
+                           .facing = set.rightSeat.facing,
+                           .wardrobe = {looks::Heroine(), looks::Heroine().Recolored(0xff7ab8),
+                                        looks::Heroine().Recolored(0x30b8f0)},
+                           .seated = true});
+    const art::Person& man = art::Man(scene, {.at = set.leftSeat.at,
+                                              .facing = set.leftSeat.facing,
+                                              .wardrobe = {looks::Husband(), looks::Boyfriend()}});
+    const art::Person& wife = art::Woman(
+        scene, {.at = set.farSeat.at, .facing = set.farSeat.facing, .look = looks::Wife(), .seated = true});
 
     auto& cast = scene.Create("Characters").Add<Characters>();
     cast.Visuals = {CastPlayer(scene, player), CastMan(scene, man), CastWife(scene, wife)};
@@ -153,7 +164,8 @@ void BuildLegTouch(Scene& scene) {
     AddDangerLamp(hud, *cast.Visuals[2]);
     level.bar = AddBar(hud);
     level.fail = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red).root;
-    level.tutorial = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold, but not while she looks!");
+    level.tutorial = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}},
+                                           "Hold, but not while she looks!");
 }
 
 }  // namespace content

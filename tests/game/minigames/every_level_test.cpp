@@ -54,7 +54,8 @@ TEST_P(EveryLevel, IsPlayableWhateverItsCountersHold) {
 TEST_P(EveryLevel, IsNotLeftStuckByRandomTouches) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
-        Playthrough game(GetParam(), {.stored = player.variants[seed % player.variants.size()], .seed = seed});
+        Playthrough game(GetParam(),
+                         {.stored = player.variants[seed % player.variants.size()], .seed = seed});
         const auto meddleThenPlay = [&](Playthrough&) {
             Monkey(game, seed).ActFor(4.0f * static_cast<float>(seed));
             best.play(game);
@@ -79,7 +80,8 @@ std::vector<std::string> LevelNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(LevelNames()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(LevelNames()),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace playtest

@@ -27,7 +27,8 @@ void HoldRegardless(Playthrough& game) {
 }
 
 const Player kPlayer("LegTouch",
-                     {{"win", GameState::Complete, HoldWhileTheLampIsGreen}, {"fail", GameState::Fail, HoldRegardless}},
+                     {{"win", GameState::Complete, HoldWhileTheLampIsGreen},
+                      {"fail", GameState::Fail, HoldRegardless}},
                      Counting("LegTouchVipCounter", 2));
 
 }  // namespace

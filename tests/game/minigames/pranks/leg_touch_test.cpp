@@ -1,3 +1,4 @@
+#include "engine/animation/humanoid.h"
 #include "game/minigames/pranks/legtouch/bar.h"
 #include "game/minigames/pranks/legtouch/characters.h"
 #include "tests/game/game_test.h"
@@ -59,7 +60,9 @@ TEST_F(LegTouch, ACatchCannotBeUndoneAndCountsNothing) {
 TEST_F(LegTouch, AWinEndsInAKissAndIsCountedThreeSecondsLater) {
     Player::Of("LegTouch").RouteTo("win").play(game);
     game.Wait(2.5f);
-    const auto lipsOf = [](const Visuals& person) { return person.GetObject().Get<Humanoid>().Lips().Position(); };
+    const auto lipsOf = [](const Visuals& person) {
+        return person.GetObject().Get<Humanoid>().Lips().Position();
+    };
     EXPECT_TRUE(IsNear(lipsOf(*level.characters->player), lipsOf(*level.characters->man), 0.1f));
     EXPECT_NEAR(game.SecondsUntil(GameState::Complete), 0.5f, kTwoFrames);
     EXPECT_EQ(game.Stored("LegTouchVipCounter"), 4);
