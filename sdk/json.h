@@ -11,7 +11,7 @@
 
 #include "sdk/parameters.h"
 
-// JSON for the source files of sdk/ and framework/. Headers that the game includes stay clear of it.
+// JSON for source files. Headers that the game includes stay clear of it.
 namespace sdk {
 
 using Json = nlohmann::ordered_json;

@@ -10,7 +10,9 @@ namespace {
 using namespace MiniGames::LegTouch;
 
 constexpr Framing kTableView{.from = {0, 2.85f, -5.4f}, .towards = {0, 1, 0}};
-constexpr Framing kUnderTableView{.from = {0.1f, 1.35f, -4.9f}, .towards = {0, 0.95f, 0}, .fieldOfView = 36};
+constexpr Framing kUnderTableView{.from = {0.1f, 1.4f, -5.2f}, .towards = {0, 0.95f, 0}, .fieldOfView = 36};
+// From the side, so that the kiss does not hide the wife.
+constexpr Framing kKissView{.from = {-1.5f, 2.2f, -5.5f}, .towards = {0.12f, 1.1f, -0.6f}, .blendSeconds = 0.8f};
 
 Visuals& AddVisuals(const art::Person& person, int idle, const Clip& seated) {
     Object& root = *person.root;
@@ -35,7 +37,7 @@ Visuals& CastPlayer(Scene& scene, const art::Person& player) {
     visuals.legTarget = scene.Create("LegTarget", visuals.legTargetDownPos->Position());
     visuals.bipedIK->rightFoot.target = visuals.legTarget;
     visuals.playrturnPos1 = visuals.playrturnPos2 =
-        art::Group(scene, "HerSpot", {.at = {0.66f, 0, -0.72f}, .facing = -100});
+        art::Group(scene, "HerSpot", {.at = {0.56f, 0, -0.9f}, .facing = -76});
     return visuals;
 }
 
@@ -45,7 +47,7 @@ Visuals& CastMan(Scene& scene, const art::Person& man) {
         .Fade(0.45f)
         .OnTrigger("lose", clips::Seated(clips::Scared()));
     visuals.manTurnPos1 = visuals.manTurnPos2 =
-        art::Group(scene, "HisSpot", {.at = {0.2f, 0, -0.76f}, .facing = 95});
+        art::Group(scene, "HisSpot", {.at = {0.02f, 0, -0.76f}, .facing = 104});
     return visuals;
 }
 
@@ -73,27 +75,28 @@ Visuals& CastWife(Scene& scene, const art::Person& wife) {
     return visuals;
 }
 
-// An eye over the wife's chair, green while it is safe.
-void AddDangerLamp(Object& hud, Visuals& wife) {
+// A pair of eyes under the bar, green while it is safe.
+void AddDangerLamp(Object& bar, Visuals& wife) {
     wife.greenc = art::palette::kGreen;
     wife.redc = art::palette::kRed;
-    wife.dangerlevel =
-        AddPanel(hud, "DangerLamp", {.anchor = anchor::kTop, .at = {0, -200}, .size = {84, 84}},
-                 {.radius = 42, .shadow = 0.3f, .gloss = 0.3f});
+    Object& rim = AddPanel(bar, "DangerLamp", {.at = {-185, -34}, .size = {92, 92}}, {.radius = 46, .shadow = 0.3f}).GetObject();
+    wife.dangerlevel = AddPanel(rim, "Light", Stretched(5, 5), {.radius = 41});
     wife.dangerlevel->color = wife.greenc;
-    art::Icon(wife.dangerlevel->GetObject(), "👀", {.size = {58, 58}});
+    art::Icon(rim, "👀", {.size = {56, 56}});
 }
 
-Bar& AddBar(Object& hud) {
+Bar& AddBar(Object& hud, Visuals& wife) {
     Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
     holder.SetLocalScale(0);
-    const art::Bar look = art::ProgressBar(
-        holder,
-        {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = static_cast<float>(Bar::kWinningFill)});
-    look.root.SetLocalScale(1 / Bar::kOpenScale);
+    Object& content = AddRect(holder, "Content", {});
+    content.SetLocalScale(1 / Bar::kOpenScale);
+    AddDangerLamp(content, wife);
 
     auto& bar = holder.Add<Bar>();
-    bar.progressbar = look.fill;
+    bar.progressbar = art::ProgressBar(content, {.placement = {.at = {30, 0}, .size = {300, 26}},
+                                                 .emoji = "💘",
+                                                 .fullAt = static_cast<float>(Bar::kWinningFill)})
+                          .fill;
     bar.perfect = art::PopInBanner(hud, "He's yours! 😍", art::Tone::Green).root;
     bar.blow = fx::Confetti(hud.GetScene(), {.at = {0, 1, -0.3f}});
     return bar;
@@ -105,7 +108,8 @@ void HoldHands(Scene& scene, Visuals& man, Visuals& wife) {
     rig.Join(*wife.fullBodyBipedIK, *man.fullBodyBipedIK);
     man.lookAtIK->target = wife.GetObject().Get<art::Person>().head;
     wife.lookAtIK->target = man.GetObject().Get<art::Person>().head;
-    man.lookAtIK->positionWeight = wife.lookAtIK->positionWeight = 0.6f;
+    // Only a glance, so that both faces stay in view.
+    man.lookAtIK->positionWeight = wife.lookAtIK->positionWeight = 0.25f;
 }
 
 KissingRig& AddKiss(Scene& scene, Visuals& player, Visuals& man) {
@@ -116,16 +120,19 @@ KissingRig& AddKiss(Scene& scene, Visuals& player, Visuals& man) {
     return rig;
 }
 
-// The man melts while the foot is on his shin, and his wife frowns as she bends down.
+// The man melts while the foot is on his shin, his wife frowns as she bends down, and the kiss is filmed.
 void AddReactions(const Characters& cast, const art::Person& man, const art::Person& wife) {
     ParticleSystem& hearts = fx::Hearts(*man.head);
     ParticleSystem& tears = fx::Tears(*wife.head);
+    VirtualCamera& kissCamera = AddCamera(cast.GetObject(), kKissView);
+    kissCamera.SetEnabled(false);
     EachFrame(cast.GetObject(), [&] {
         const float charm = std::max(cast.player->bipedIK->rightFoot.positionWeight, cast.kissingRig->weight);
         man.face->expression = {.smile = charm, .surprised = 0.3f * charm};
         wife.face->expression = {.angry = 0.7f * cast.wife->bipedIK->lookAt.positionWeight};
         charm > 0.8f ? hearts.Play() : hearts.Stop();
         if (wife.animator->IsIn("cry")) tears.Play();
+        kissCamera.SetEnabled(man.animator->IsIn("win"));
     });
 }
 
@@ -159,10 +166,9 @@ void BuildLegTouch(Scene& scene) {
 
     Object& hud = art::Hud(scene);
     cast.story = art::TaskBanner(hud, "😈", "Play footsie with him!").root;
-    cast.balon = art::ThoughtBalloon(*man.head, "🥱").root;
-    cast.tablo = art::YouMarker(*player.head);
-    AddDangerLamp(hud, *cast.Visuals[2]);
-    level.bar = AddBar(hud);
+    cast.balon = art::ThoughtBalloon(*man.head, "🥱", {0, 0.32f, 0}).root;
+    cast.tablo = art::YouMarker(*player.head, {0, 0.3f, 0});
+    level.bar = AddBar(hud, *cast.Visuals[2]);
     level.fail = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red).root;
     level.tutorial = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}},
                                            "Hold, but not while she looks!");

@@ -3,61 +3,45 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/platform/files.h"
+#include "sdk/json.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-LevelAsset ReadEntry(const Json& json) {
-    LevelAsset entry{.id = json.at("id").get<std::string>(), .asset = {json.at("scene").get<std::string>()}};
-    if (json.contains("vip")) {
-        entry.isVipScene = true;
-        entry.vipPromotionalText = json["vip"].at("text").get<std::string>();
-        entry.vipImg = engine::Sprite::Emoji(json["vip"].at("emoji").get<std::string>());
-    }
-    return entry;
-}
-
-void Check(const LevelAsset& entry, const std::vector<LevelAsset>& earlier,
-           const LevelTraitsLookup& traitsOf) {
-    const std::string& scene = entry.asset;
+LevelAsset ReadEntry(const sdk::JsonPlace& place, const LevelTraitsLookup& traitsOf) {
+    place.AllowOnly({"id", "scene", "vip"});
+    const std::string scene = place["scene"].String();
     const std::optional<LevelTraits> traits = traitsOf(scene);
-    if (!traits)
-        throw std::runtime_error(fmt::format("there is no mini-game \"{}\"; correct its name", scene));
-    if (!traits->hasEnding) throw std::runtime_error(fmt::format("\"{}\" never ends; remove it", scene));
-    if (entry.isVipScene && !traits->waitsForReady) {
-        throw std::runtime_error(
-            fmt::format("a touch on the offer would start \"{}\"; remove its \"vip\"", scene));
-    }
-    if (std::any_of(earlier.begin(), earlier.end(),
-                    [&](const LevelAsset& other) { return other.id == entry.id; })) {
-        throw std::runtime_error(fmt::format("the id \"{}\" is taken; choose another", entry.id));
-    }
+    if (!traits) place["scene"].Fail(fmt::format("there is no mini-game \"{}\"; correct its name", scene));
+    if (!traits->hasEnding) place["scene"].Fail(fmt::format("\"{}\" never ends; remove it", scene));
+
+    LevelAsset entry{.id = place["id"].String(), .asset = {scene}};
+    const sdk::JsonPlace offer = place["vip"];
+    if (offer.IsNull()) return entry;
+    if (!traits->waitsForReady) offer.Fail(fmt::format("a touch on the offer would start \"{}\"; remove the offer", scene));
+    entry.isVipScene = true;
+    entry.vipPromotionalText = offer["text"].String();
+    entry.vipImg = engine::Sprite::Emoji(offer["emoji"].String());
+    return entry;
 }
 
 }  // namespace
 
 std::vector<LevelAsset> LoadLevelList(const std::filesystem::path& file, const LevelTraitsLookup& traitsOf) {
+    const std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) throw std::runtime_error(file.string() + " cannot be read: restore it.");
+    const sdk::Json document = sdk::ParseJson(*text, file.string());
+    const sdk::JsonPlace list(document, file.string());
+
     std::vector<LevelAsset> entries;
-    std::string place;
-    try {
-        const std::optional<std::string> text = engine::ReadFile(file);
-        if (!text) throw std::runtime_error("the file cannot be read; restore it");
-        const Json list = Json::parse(*text);
-        if (!list.is_array() || list.empty())
-            throw std::runtime_error("the list is empty; name at least one level");
-        for (const Json& json : list) {
-            place = fmt::format(", entry {}", entries.size() + 1);
-            LevelAsset entry = ReadEntry(json);
-            Check(entry, entries, traitsOf);
-            entries.push_back(std::move(entry));
-        }
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}{}: {}.", file.string(), place, error.what()));
+    for (const sdk::JsonPlace& place : list.Elements()) {
+        LevelAsset entry = ReadEntry(place, traitsOf);
+        const auto hasSameId = [&entry](const LevelAsset& other) { return other.id == entry.id; };
+        if (std::any_of(entries.begin(), entries.end(), hasSameId)) place["id"].Fail("it is taken; choose another");
+        entries.push_back(std::move(entry));
     }
+    if (entries.empty()) list.Fail("the list is empty; name at least one level");
     return entries;
 }

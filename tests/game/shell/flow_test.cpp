@@ -1,0 +1,201 @@
+#include <limits>
+
+#include "engine/platform/preferences.h"
+#include "engine/ui/queries.h"
+#include "game/shell/data/currency_manager.h"
+#include "game/shell/flow/game_debug_options.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/levels/level_manager.h"
+#include "sdk/local/local_setup.h"
+#include "tests/game/game_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+const LevelAsset kPlain{.id = "plain", .asset = {"Test"}};
+const LevelAsset kVip{.id = "vip", .asset = {"LegTouch"}, .isVipScene = true, .vipPromotionalText = "Dinner for three"};
+
+void WithoutDialogs() {
+    sdk::LocalSetup::Current().remote = {{"IsAppRaterEnabled", "false"}, {"timeBeforeFirstInterstitial", "100000"}};
+}
+
+// Taps where the button is, as fast as a finger can and also after it has gone.
+void Mash(Playthrough& game, std::string_view button) {
+    game.SecondsUntil([button] { return FindPressableButton(button) != nullptr; });
+    const Vec2 point = game.ScreenPointOf(FindPressableButton(button)->GetObject());
+    for (int tap = 0; tap < 12; ++tap) game.Press(point);
+    game.Release();
+}
+
+void WaitForLevel(Playthrough& game) {
+    game.CloseDialogs();
+    game.SecondsUntil([&] { return !game.Level().empty() && !game.HasResult(); });
+}
+
+TEST(Shell, EveryPanelButtonMovesCounterAndCoinsExactlyOnceWhenMashed) {
+    const struct {
+        const char* ending;
+        const char* button;
+        int levels;
+        int coins;
+    } cases[] = {
+        {"CompleteButton", "NextButton", 1, 100},  {"FailButton", "RetryButton", 0, 0},
+        {"FailButton", "VideoRetryButton", 0, 0},  {"FailButton", "VideoNextButton", 1, 200},
+        {"FailButton", "SkipButton", 1, 0},
+    };
+    for (const auto& [ending, button, levels, coins] : cases) {
+        SCOPED_TRACE(button);
+        Playthrough game("Test", {.stored = {{"LevelCounter", 7}, {"CurrencyCounter", 50}}, .prepare = WithoutDialogs});
+        game.Wait(2);
+        game.TapButton(ending);
+        Mash(game, button);
+        WaitForLevel(game);
+        game.Wait(6);
+        EXPECT_EQ(game.State(), GameState::Ready);
+        EXPECT_EQ(Scenes::Open().size(), 2u);
+        EXPECT_EQ(game.Stored("LevelCounter"), 7 + levels);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 50 + coins);
+        EXPECT_TRUE(game.Shows(fmt::format("Level {}", 8 + levels)));
+    }
+}
+
+TEST(Shell, OnlyTheFirstResultCountsAndTheNextLevelIsPaced) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    Time::SetScale(0.4f);
+    GameManager::instance().UpdateGameState(GameState::Complete);
+    GameManager::instance().UpdateGameState(GameState::Complete);
+    GameManager::instance().UpdateGameState(GameState::Fail);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(game.SecondsUntil(GameState::Ready), 3.25f, 2 * kTwoFrames);
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+
+    game.TapButton("FailButton");
+    game.Wait(10);
+    EXPECT_EQ(game.Level(), "");
+    game.TapButton("RetryButton");
+    EXPECT_NEAR(game.SecondsUntil(GameState::Ready), 2, 2 * kTwoFrames);
+}
+
+TEST(Shell, APressWithoutAVideoPutsTheRewardedButtonsOffButLeavesAWayOn) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    game.Wait(2);
+    game.TapButton("FailButton");
+    Device::Info().reachability = Reachability::NotReachable;
+    game.TapButton("VideoRetryButton");
+    Device::Info().reachability = Reachability::ReachableViaLocalAreaNetwork;
+    game.TapButton("VideoNextButton");
+    game.Wait(3);
+    EXPECT_EQ(game.State(), GameState::Fail);
+    EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+    game.TapButton("SkipButton");
+    WaitForLevel(game);
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+}
+
+TEST(Shell, DecliningAVipOfferSkipsTheLevelAndSpendsTheOffer) {
+    Playthrough game({kVip, kPlain}, {.prepare = WithoutDialogs});
+    EXPECT_TRUE(game.Shows("Dinner for three"));
+    Mash(game, "VipNoThanksButton");
+    game.SecondsUntil(GameState::Ready);
+    EXPECT_EQ(game.Level(), "Test");
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+    EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+    EXPECT_EQ(game.Stored("isVipUnloctvip"), 1);
+
+    game.TapButton("CompleteButton");
+    WaitForLevel(game);
+    EXPECT_EQ(game.State(), GameState::Ready);
+}
+
+TEST(Shell, AnAcceptedVipOfferStandsAgainAfterAPlainRetryButNotAfterAWin) {
+    Playthrough game({kVip}, {.prepare = WithoutDialogs});
+    game.Wait(2);
+    Mash(game, "VipPlayButton");
+    EXPECT_TRUE(IsModalCanvasOpen());
+    EXPECT_EQ(game.State(), GameState::Ready) << "no touch reaches the level under the video";
+    Follow(game, Player::Of("LegTouch").RouteTo("fail"));
+    game.TapButton("RetryButton");
+    WaitForLevel(game);
+    EXPECT_EQ(game.State(), GameState::Vip);
+
+    game.TapButton("VipPlayButton");
+    Follow(game, Player::Of("LegTouch").RouteTo("win"));
+    WaitForLevel(game);
+    EXPECT_EQ(game.State(), GameState::Ready);
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+    EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
+}
+
+TEST(Shell, AVideoThatOutlastsItsLevelCallsNothingOfIt) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    game.Wait(2);
+    int calls = 0;
+    GameManager::instance().isWatched.Add(Scenes::Find("Test")->Root(), [&calls](bool) { ++calls; });
+    GameManager::instance().isWatched.Add(GameManager::instance(), [&calls](bool) { calls += 10; });
+    GameManager::instance().ShowRewarded(false);
+    GameManager::instance().UpdateGameState(GameState::Fail);
+    game.Wait(1);
+    game.CloseDialogs();
+    game.Wait(1);
+    EXPECT_EQ(calls, 10);
+}
+
+TEST(Shell, ExtremeStoredValuesNeitherOverflowNorStopTheChain) {
+    for (const auto& [counter, next] : {std::pair(-1, 1), std::pair(kLargest, 0)}) {
+        Playthrough game("Test", {.stored = {{"LevelCounter", counter}, {"CurrencyCounter", kLargest - 1}}});
+        game.TapButton("CompleteButton");
+        EXPECT_EQ(game.Stored("LevelCounter"), next);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), kLargest);
+        CurrencyManager::instance().DecreaseCurrency(-kLargest - 1);
+        EXPECT_EQ(CurrencyManager::instance().currency, kLargest);
+    }
+}
+
+TEST(Shell, QuittingAtAnyFrameOfTheStartKeepsTheCoins) {
+    const TemporaryFolder folder;
+    folder.Write("prefs.json", R"({"CurrencyCounter": 700})");
+    for (int frames = 0; frames < 12; ++frames) {
+        app::GameRun run({.dataFolder = folder.Path()});
+        ASSERT_EQ(Preferences::GetInt("CurrencyCounter"), 700) << frames;
+        run.Start();
+        for (int frame = 0; frame < frames; ++frame) run.Step(kOneFrame);
+    }
+}
+
+TEST(Shell, TheDebugPageEndsTheLevelAndSetsTheNextOne) {
+    Playthrough game({kPlain, kPlain, kVip}, {.prepare = WithoutDialogs});
+    auto& page = RunState<GameDebugOptions>();
+    page.SetGameStatesEnum(GameDebugOptions::GameState::Fail);
+    page.ChangeLevelState();
+    page.SetLevel(5);
+    game.Wait(2);
+    page.RestartLevel();
+    WaitForLevel(game);
+    EXPECT_EQ(game.Level(), "LegTouch");
+}
+
+class Referee : public MonoSingleton<Referee> {
+public:
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+using Singletons = EngineTest;
+
+TEST_F(Singletons, AMissingOneIsMadeAndASecondDestroysItself) {
+    Referee& first = Referee::instance();
+    EXPECT_TRUE(Referee::isTemporaryInstance());
+    Object& rival = scene.Create("Rival");
+    rival.Add<Referee>();
+    EXPECT_EQ(rival.Find<Referee>(), nullptr);
+    EXPECT_EQ(&Referee::instance(), &first);
+    EXPECT_EQ(first.inits, 1);
+    EXPECT_EQ(log.TakeErrors("is already exist! Destroying self..."), 1);
+    TestLog().TakeErrors("is already exist!");
+}
+
+}  // namespace
+}  // namespace playtest
