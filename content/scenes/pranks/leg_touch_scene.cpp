@@ -12,7 +12,8 @@ using namespace MiniGames::LegTouch;
 constexpr Framing kTableView{.from = {0, 2.85f, -5.4f}, .towards = {0, 1, 0}};
 constexpr Framing kUnderTableView{.from = {0.1f, 1.4f, -5.2f}, .towards = {0, 0.95f, 0}, .fieldOfView = 36};
 // From the side, so that the kiss does not hide the wife.
-constexpr Framing kKissView{.from = {-1.5f, 2.2f, -5.5f}, .towards = {0.12f, 1.1f, -0.6f}, .blendSeconds = 0.8f};
+constexpr Framing kKissView{
+    .from = {-1.5f, 2.2f, -5.5f}, .towards = {0.12f, 1.1f, -0.6f}, .blendSeconds = 0.8f};
 
 Visuals& AddVisuals(const art::Person& person, int idle, const Clip& seated) {
     Object& root = *person.root;
@@ -79,7 +80,9 @@ Visuals& CastWife(Scene& scene, const art::Person& wife) {
 void AddDangerLamp(Object& bar, Visuals& wife) {
     wife.greenc = art::palette::kGreen;
     wife.redc = art::palette::kRed;
-    Object& rim = AddPanel(bar, "DangerLamp", {.at = {-185, -34}, .size = {92, 92}}, {.radius = 46, .shadow = 0.3f}).GetObject();
+    Object& rim =
+        AddPanel(bar, "DangerLamp", {.at = {-185, -34}, .size = {92, 92}}, {.radius = 46, .shadow = 0.3f})
+            .GetObject();
     wife.dangerlevel = AddPanel(rim, "Light", Stretched(5, 5), {.radius = 41});
     wife.dangerlevel->color = wife.greenc;
     art::Icon(rim, "👀", {.size = {56, 56}});

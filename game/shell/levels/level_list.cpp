@@ -20,7 +20,8 @@ LevelAsset ReadEntry(const sdk::JsonPlace& place, const LevelTraitsLookup& trait
     LevelAsset entry{.id = place["id"].String(), .asset = {scene}};
     const sdk::JsonPlace offer = place["vip"];
     if (offer.IsNull()) return entry;
-    if (!traits->waitsForReady) offer.Fail(fmt::format("a touch on the offer would start \"{}\"; remove the offer", scene));
+    if (!traits->waitsForReady)
+        offer.Fail(fmt::format("a touch on the offer would start \"{}\"; remove the offer", scene));
     entry.isVipScene = true;
     entry.vipPromotionalText = offer["text"].String();
     entry.vipImg = engine::Sprite::Emoji(offer["emoji"].String());
@@ -39,7 +40,8 @@ std::vector<LevelAsset> LoadLevelList(const std::filesystem::path& file, const L
     for (const sdk::JsonPlace& place : list.Elements()) {
         LevelAsset entry = ReadEntry(place, traitsOf);
         const auto hasSameId = [&entry](const LevelAsset& other) { return other.id == entry.id; };
-        if (std::any_of(entries.begin(), entries.end(), hasSameId)) place["id"].Fail("it is taken; choose another");
+        if (std::any_of(entries.begin(), entries.end(), hasSameId))
+            place["id"].Fail("it is taken; choose another");
         entries.push_back(std::move(entry));
     }
     if (entries.empty()) list.Fail("the list is empty; name at least one level");

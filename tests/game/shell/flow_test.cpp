@@ -16,10 +16,12 @@ namespace {
 constexpr int kLargest = std::numeric_limits<int>::max();
 
 const LevelAsset kPlain{.id = "plain", .asset = {"Test"}};
-const LevelAsset kVip{.id = "vip", .asset = {"LegTouch"}, .isVipScene = true, .vipPromotionalText = "Dinner for three"};
+const LevelAsset kVip{
+    .id = "vip", .asset = {"LegTouch"}, .isVipScene = true, .vipPromotionalText = "Dinner for three"};
 
 void WithoutDialogs() {
-    sdk::LocalSetup::Current().remote = {{"IsAppRaterEnabled", "false"}, {"timeBeforeFirstInterstitial", "100000"}};
+    sdk::LocalSetup::Current().remote = {{"IsAppRaterEnabled", "false"},
+                                         {"timeBeforeFirstInterstitial", "100000"}};
 }
 
 // Taps where the button is, as fast as a finger can and also after it has gone.
@@ -42,13 +44,14 @@ TEST(Shell, EveryPanelButtonMovesCounterAndCoinsExactlyOnceWhenMashed) {
         int levels;
         int coins;
     } cases[] = {
-        {"CompleteButton", "NextButton", 1, 100},  {"FailButton", "RetryButton", 0, 0},
-        {"FailButton", "VideoRetryButton", 0, 0},  {"FailButton", "VideoNextButton", 1, 200},
+        {"CompleteButton", "NextButton", 1, 100}, {"FailButton", "RetryButton", 0, 0},
+        {"FailButton", "VideoRetryButton", 0, 0}, {"FailButton", "VideoNextButton", 1, 200},
         {"FailButton", "SkipButton", 1, 0},
     };
     for (const auto& [ending, button, levels, coins] : cases) {
         SCOPED_TRACE(button);
-        Playthrough game("Test", {.stored = {{"LevelCounter", 7}, {"CurrencyCounter", 50}}, .prepare = WithoutDialogs});
+        Playthrough game(
+            "Test", {.stored = {{"LevelCounter", 7}, {"CurrencyCounter", 50}}, .prepare = WithoutDialogs});
         game.Wait(2);
         game.TapButton(ending);
         Mash(game, button);

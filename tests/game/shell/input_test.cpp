@@ -48,13 +48,16 @@ TEST(Input, OnlyInteractiveBodiesAreDraggedAndTheJointGoesWithItsLevel) {
 }
 
 TEST(Haptics, PlayOnAnIPhoneWhoseSettingIsNotOff) {
-    const std::tuple<Platform, int, int> cases[] = {
-        {Platform::IPhone, 0, 1}, {Platform::IPhone, 7, 1}, {Platform::IPhone, 1, 0}, {Platform::Android, 0, 0}};
+    const std::tuple<Platform, int, int> cases[] = {{Platform::IPhone, 0, 1},
+                                                    {Platform::IPhone, 7, 1},
+                                                    {Platform::IPhone, 1, 0},
+                                                    {Platform::Android, 0, 0}};
     for (const auto& [platform, setting, expected] : cases) {
         Playthrough game("Test", {.stored = {{"VibrationState", setting}}});
         Device::Info().platform = platform;
         int played = 0;
-        Device::OnHaptic().Add(Scenes::Persistent(), [&](HapticPreset preset) { played += preset == HapticPreset::Success; });
+        Device::OnHaptic().Add(Scenes::Persistent(),
+                               [&](HapticPreset preset) { played += preset == HapticPreset::Success; });
         game.TapButton("VibrateButton");
         EXPECT_EQ(played, expected);
     }

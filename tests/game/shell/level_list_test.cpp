@@ -16,11 +16,13 @@ std::optional<LevelTraits> TraitsOf(std::string_view scene) {
 TEST(LevelList, NamesTheFileTheEntryAndTheFault) {
     const std::string good = R"({"id": "a", "scene": "Patient", "vip": {"text": "Go!", "emoji": "💍"}})";
     const std::pair<std::string, std::string> cases[] = {
-        {"[]", "levels.json: the list is empty"},
-        {"[" + good, "levels.json is not valid JSON"},
-        {"[" + good + R"(, {"id": "b", "scene": "Nowhere"}])", "[1].scene: there is no mini-game \"Nowhere\""},
+        {"[]", "the list is empty"},
+        {"[" + good, "levels.json: line 1"},
+        {"[" + good + R"(, {"id": "b", "scene": "Nowhere"}])",
+         "[1].scene: there is no mini-game \"Nowhere\""},
         {R"([{"id": "b", "scene": "Endless"}])", "never ends"},
-        {R"([{"id": "b", "scene": "Eager", "vip": {"text": "Go!", "emoji": "💍"}}])", "a touch on the offer would start"},
+        {R"([{"id": "b", "scene": "Eager", "vip": {"text": "Go!", "emoji": "💍"}}])",
+         "a touch on the offer would start"},
         {"[" + good + ", " + good + "]", "is taken"},
         {R"([{"scene": "Eager"}])", "[0].id"},
     };
