@@ -20,18 +20,6 @@ constexpr int kLongestSide = 8192;
 const std::map<std::string, Platform> kPlatformNames{
     {"android", Platform::Android}, {"iphone", Platform::IPhone}, {"editor", Platform::Editor}};
 
-glm::ivec2 ParseSize(const std::string& text) {
-    std::istringstream words(text);
-    glm::ivec2 size{0};
-    char cross = 0;
-    words >> size.x >> cross >> size.y;
-    if (!words || !words.eof() || cross != 'x' || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-        throw CLI::ValidationError(
-            "--size", fmt::format("give it as 540x960, each from {} to {}", kShortestSide, kLongestSide));
-    }
-    return size;
-}
-
 template <class Value, class Target>
 void AddChoice(CLI::App& cli, const std::string& name, const std::map<std::string, Value>& words,
                Target& target, const std::string& help) {
@@ -58,6 +46,18 @@ void AddGameOptions(CLI::App& cli, PlayOptions& options, std::string& level) {
 }
 
 }  // namespace
+
+glm::ivec2 ParseSize(const std::string& text) {
+    std::istringstream words(text);
+    glm::ivec2 size{0};
+    char cross = 0;
+    words >> size.x >> cross >> size.y;
+    if (!words || !words.eof() || cross != 'x' || size != glm::clamp(size, kShortestSide, kLongestSide)) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("give it as 540x960, each from {} to {}", kShortestSide, kLongestSide));
+    }
+    return size;
+}
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli(

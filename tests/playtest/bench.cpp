@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "content/scenes/catalogue.h"
+#include "engine/ui/canvas_walk.h"
 #include "tests/players/player.h"
 #include "tests/playtest/photographer.h"
 
@@ -20,7 +21,8 @@ double Percentile(std::vector<double> times, double share) {
     return Rounded(times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]);
 }
 
-// Draws and times every frame. The frame that builds the level, meshes included, is its load.
+// Draws and times every frame. A level's load is the frame that builds it, meshes included, and the first
+// frame that shows it from behind the loading screen.
 class Stopwatch {
 public:
     explicit Stopwatch(Quality quality) : darkroom(quality) {}
@@ -33,8 +35,9 @@ public:
             renderer.Finish();
         });
         if (Playthrough::Level().empty()) return;
-        if (!load) {
-            load = simulation + drawing;
+        if (!wasShown) {
+            wasShown = !VisibleScreenGraphics().coversScreen;
+            if (!load || wasShown) load = load.value_or(0) + simulation + drawing;
             return;
         }
         simulations.push_back(simulation);
@@ -57,6 +60,7 @@ public:
 
 private:
     std::optional<double> load;
+    bool wasShown = false;
     std::vector<double> simulations;
     std::vector<double> frames;
     RenderStats most;

@@ -37,6 +37,10 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& options) {
            "A stored value; repeatable")
         ->type_name("KEY=INT")
         ->allow_extra_args(false);
+    cli.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { options.play.screenSize = app::ParseSize(text); },
+           "The screen's size")
+        ->type_name("WxH");
     cli.add_option("--data-dir", options.play.dataFolder, "Where progress is kept; without it, nothing is");
     cli.add_option("--shots", options.shots, "A folder for numbered pictures and a contact sheet");
     cli.add_option("--every", options.secondsBetweenShots, "Seconds between those pictures")

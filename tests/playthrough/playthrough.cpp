@@ -42,6 +42,7 @@ Playthrough::Playthrough(std::vector<LevelAsset> levels, PlayOptions given)
       errorCounter(
           [this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error ? 1 : 0; }),
       game({.seed = options.seed, .dataFolder = options.dataFolder, .levels = std::move(levels)}) {
+    Screen::SetSize(options.screenSize.x, options.screenSize.y);
     for (const auto& [key, value] : options.stored) Preferences::SetInt(key, value);
     if (options.prepare) options.prepare();
     game.Start();

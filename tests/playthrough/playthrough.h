@@ -26,6 +26,7 @@ struct PlayOptions {
     StoredValues stored;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
+    glm::ivec2 screenSize{540, 960};
     std::filesystem::path dataFolder;
     // Called before the first scene opens, for instance to make a service fail.
     std::function<void()> prepare;
