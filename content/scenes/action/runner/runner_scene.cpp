@@ -1,0 +1,207 @@
+#include "content/scenes/action/runner/parts.h"
+#include "game/minigames/action/runner/animator_controller.h"
+#include "game/minigames/action/runner/change_outfit_controller.h"
+#include "game/minigames/action/runner/collect_controller.h"
+#include "game/minigames/action/runner/game_events.h"
+#include "game/minigames/action/runner/level_controller.h"
+#include "game/minigames/action/runner/player_collison_controller.h"
+#include "game/minigames/action/runner/player_movement.h"
+#include "game/minigames/action/runner/random_spawner.h"
+#include "game/minigames/action/runner/win_controller.h"
+
+// A cart rides the track with the cameras; on it slides the heroine, with her bar and her followers.
+namespace content {
+namespace {
+
+using namespace MiniGames::Runner;
+using namespace runner;
+using art::Mood;
+using LevelStates = LevelController::LevelStates;
+
+enum CameraIndex { kOpeningCamera, kChaseCamera, kFinaleCamera };
+constexpr Framing kOpeningView{.from = {0, 2.3f, -5}, .towards = {0, 1.3f, 0}, .fieldOfView = 44};
+constexpr Framing kChaseView{
+    .from = {0, 4.1f, -5.8f}, .towards = {0, 0.9f, 3}, .fieldOfView = 54, .blendSeconds = 0.7f};
+constexpr Framing kFinaleView{
+    .from = {0, 2.5f, -5}, .towards = {0, 1.35f, 0}, .fieldOfView = 46, .blendSeconds = 0.9f};
+
+const art::Person& CastHeroine(Object& lane, ChangeOutfitController& wardrobe) {
+    art::Look drab = looks::Heroine().Wearing(looks::Woman(7)).Recolored(0x8c94ac);
+    drab.hair = art::Hair::Bun;
+    art::Look smart = looks::Heroine().Wearing(looks::Woman(4));
+    smart.hair = art::Hair::Ponytail;
+    art::Look glamorous = looks::Heroine();
+    glamorous.headwear = art::Headwear::Tiara;
+
+    art::Person& heroine = art::Woman(lane, {.facing = 180, .wardrobe = {drab, smart, glamorous}});
+    heroine.Wear(0);
+    wardrobe.poorOutfit = {heroine.outfits[0]};
+    wardrobe.normalOutfit = {heroine.outfits[1]};
+    wardrobe.sexyOutfit = {heroine.outfits[2]};
+    heroine.animator->Start("Idle", clips::Sulk())
+        .State("SadRun", clips::SadRun(kRunSpeed))
+        .Transition({.from = "Idle", .to = "SadRun", .when = {Condition::Equals("Run", 1)}})
+        .OnTrigger("NormalRun", clips::Run(kRunSpeed))
+        .OnTrigger("SexyRun", clips::HappyRun(kRunSpeed))
+        .OnTrigger("BackToNormal", "NormalRun")
+        .OnTrigger("BackToSad", "SadRun")
+        .State("Dance", clips::DiscoDance())
+        .State("Cry", clips::Cry());
+    return heroine;
+}
+
+Sprite Pill(int width, int height) {
+    const Vec2 size(width, height);
+    return Sprite::Painted("RunnerPill" + std::to_string(height), width, height, [size](Vec2 uv) {
+        const Vec2 point = uv * size;
+        const float radius = size.y / 2;
+        const Vec2 spine(std::clamp(point.x, radius, size.x - radius), radius);
+        return Color{1, 1, 1, Clamp01(radius - 0.5f - glm::distance(point, spine))};
+    });
+}
+
+SpriteRenderer& AddSign(Object& area, Vec2 at, Sprite picture, float height, Color color, int order) {
+    auto& sign = area.Create("Sign", Vec3(at, 0)).Add<SpriteRenderer>(std::move(picture), height);
+    sign.material.color = color;
+    sign.material.alwaysOnTop = true;
+    sign.sortingOrder = order;
+    return sign;
+}
+
+// The bar and the three stars over her head.
+Object& AddGlamourMeter(Object& lane, CollectController& collect) {
+    Object& area = art::Group(lane, "FillingArea", {.at = {0, 2.12f, 0}, .pitch = 20});
+    area.SetActive(false);
+    AddSign(area, {0, 0}, Pill(160, 32), 0.2f, art::palette::kWhite, 1);
+    AddSign(area, {0, 0}, Pill(160, 26), 0.155f, art::palette::kInk, 2);
+    collect.bar = AddSign(area, {0, 0}, Pill(160, 26), 0.155f, art::palette::kPink, 3);
+    collect.bar->material.SetFloat(SpriteRenderer::kFill, 0);
+    for (int star = 0; star < CollectController::kMostStars; ++star) {
+        const Vec2 at{(star - 1) * 0.3f, 0.25f};
+        AddSign(area, at, Sprite::Emoji("⭐"), 0.3f, Color::Hex(0x4a3890, 0.75f), 1);
+        collect.stars.emplace_back(AddSign(area, at, Sprite::Emoji("⭐"), 0.3f, art::palette::kWhite, 2));
+        collect.stars.back()->material.SetFloat(SpriteRenderer::kFill, star == 0 ? 1 : 0);
+    }
+    return area;
+}
+
+void LayOutVariants(Scene& scene, RandomSpawner& spawner, Object& heroinesHead) {
+    spawner.spli = {Boardwalk(scene), BlossomWalk(scene), RedCarpet(scene)};
+    for (int index = 0; index < 3; ++index) {
+        AddCouples(*spawner.spli[index], heroinesHead, index * 3);
+        spawner.spli[index]->GetObject().SetActive(index == 0);
+    }
+    const auto course = [&](int track, const Course& plan) -> Object& {
+        return AddCourse(scene, *spawner.spli[track], plan);
+    };
+    spawner.collects = {course(0, {"+.x x.+ +x. .x+ +x. x+. .x+", 3, Treat::Lipstick, Mood::Day}),
+                        course(0, {".x+ +x. x.+ x+x +xx .x+ +x.", 3, Treat::Heart, Mood::Sunset})};
+    spawner.collects2 = {course(1, {"+x. .x+ +x. x+x xx+ +x. x.+", 4, Treat::Heart, Mood::Day}),
+                         course(1, {"xx+ +xx .x+ +xx x+x xx+ +xx", 4, Treat::Gem, Mood::Sunset})};
+    spawner.collects3 = {course(2, {".x+ +x. xx+ x+x +xx xx+ +x.", 4, Treat::Gem, Mood::Night})};
+    spawner.howMuschVar = 5;
+}
+
+// Puffs and sparkles for what she runs into.
+void AddReactions(GameEvents& events, const art::Person& heroine) {
+    ParticleSystem& puff = fx::Smoke(*heroine.root, {.at = {0, 0.9f, 0}, .scale = 0.7f});
+    ParticleSystem& glitter = fx::Sparkle(*heroine.root, {.at = {0, 1, 0}});
+    ParticleSystem& muck = fx::Splash(*heroine.root, {.at = {0, 0.6f, 0.4f}}, Color::Hex(0x86b02c));
+    ParticleSystem& disgust = fx::Reaction(*heroine.head, "🤢", {.at = {0.5f, -0.4f, 0}});
+    for (ParticleSystem* effect : {&puff, &glitter, &muck, &disgust}) effect->space = ParticleSpace::Local;
+    events.onChangeTrigger.Add(heroine, [&](int stars) {
+        puff.Play();
+        if (stars == CollectController::kMostStars) glitter.Play();
+    });
+    events.onBackChangeTrigger.Add(heroine, [&](int) {
+        puff.Play();
+        glitter.Stop();
+    });
+    events.onEnemyTrigger.Add(heroine, [&](int) {
+        muck.Play();
+        disgust.Play();
+    });
+}
+
+// Clears the signs away as she turns to run, and stages the ending.
+void Direct(const LevelController& level, const WinController& gate, const art::Person& heroine) {
+    Object& lane = *heroine.root->Parent();
+    Object& rig = lane.Parent()->Create("CameraRig");
+    CameraController& cameras = AddCameras(rig, {kOpeningView, kChaseView, kFinaleView});
+    Object& hud = art::Hud(level.GetScene());
+    Object& task = art::TaskBanner(hud, "💄", "Glam up, steal the men!").root;
+    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 215}}, {260, 0}, true);
+    Object& wish = art::ThoughtBalloon(*heroine.head, "I need a makeover!").root;
+    Object& won = art::PopInBanner(hud, "Heartbreaker! 😍", art::Tone::Green).root;
+    Object& lost = art::PopInBanner(hud, "Nobody came! 😭", art::Tone::Red).root;
+    ParticleSystem& confetti = fx::ConfettiRain(lane, {.at = {0, 4, 0}});
+    ParticleSystem& tears = fx::Tears(*heroine.head);
+
+    EachFrame(level.GetObject(), [&, shown = LevelStates::Start]() mutable {
+        const bool isOver = shown == LevelStates::Win || shown == LevelStates::Fail;
+        rig.SetLocalPosition({lane.LocalPosition().x * (isOver ? 1 : 0.45f), 0, 0});
+        if (level.levelState == shown) return;
+        shown = level.levelState;
+        if (shown == LevelStates::Gameplay) {
+            cameras.ChangeCamera(kChaseCamera);
+            TweenLocalRotate(*heroine.root, {0, 0, 0}, 0.25f);
+            wish.SetActive(false);
+            TweenScale(hint, 0, 0.2f).Delay(1);
+            TweenScale(task, 0, 0.3f).Ease(Ease::InBack).Delay(1);
+            return;
+        }
+        cameras.ChangeCamera(kFinaleCamera);
+        level.fillingArea->SetActive(false);
+        TweenScale(shown == LevelStates::Win ? won : lost, 1, 0.4f).Ease(Ease::OutBack).Delay(0.5f);
+        (shown == LevelStates::Win ? confetti : tears).Play();
+        // The followers swing round with her, or they would hide her.
+        TweenLocalRotate(*gate.manParent, {0, 180, 0}, 1);
+    });
+}
+
+}  // namespace
+
+void BuildRunner(Scene& scene) {
+    Object& rules = scene.Create("Level");
+    auto& cart = scene.Create("Cart").Add<SplineFollower>();
+    cart.position = kRunUp;
+    Object& lane = cart.GetObject().Create("Player");
+    const art::Person& heroine = CastHeroine(lane, rules.Add<ChangeOutfitController>());
+    rules.Add<AnimatorController>().animator = heroine.animator;
+    AddReactions(rules.Add<GameEvents>(), heroine);
+
+    auto& movement = rules.Add<PlayerMovement>();
+    movement.follower = cart;
+    movement.player = lane;
+    movement.speed = kRunSpeed;
+    movement.limit = kLaneWidth;
+    movement.dragSpeed = 4;
+    movement.dragSpeedLimit = 0.3f;
+
+    Object& followers = lane.Create("Followers");
+    auto& collect = rules.Add<CollectController>();
+    collect.pos = {followers.Create("Slot", {-0.55f, 0, -0.8f}), followers.Create("Slot", {0.55f, 0, -0.8f})};
+    collect.barLoadNum = 0.15f;
+    collect.follower = cart;
+
+    auto& level = rules.Add<LevelController>();
+    level.fillingArea = AddGlamourMeter(lane, collect);
+    Object& body = lane.Create("Body", {0, 0.9f, 0});
+    level.playerCollid = body.Add<BoxCollider>(Vec3(0.5f, 1.6f, 0.5f));
+    level.playerCollid->isTrigger = true;
+    level.playerCollid->SetEnabled(false);
+    body.Add<PlayerCollisonController>().follower = cart;
+
+    auto& spawner = rules.Add<RandomSpawner>();
+    spawner.follower = cart;
+    LayOutVariants(scene, spawner, *heroine.head);
+    cart.spline = spawner.spli[0];
+
+    auto& gate = rules.Add<WinController>();
+    gate.manParent = followers;
+    gate.follower = cart;
+    gate.player = heroine.animator;
+    Direct(level, gate, heroine);
+}
+
+}  // namespace content
