@@ -15,6 +15,10 @@ namespace content {
 void BuildLegTouch(Scene& scene);
 
 // action/
+void BuildRunner(Scene& scene);
+void BuildShootArrow(Scene& scene);
+void BuildRedLightGreenLight(Scene& scene);
+void BuildJumpOverSweeper(Scene& scene);
 
 // puzzles/, those of choice
 
@@ -27,6 +31,10 @@ constexpr MiniGameScene kMiniGames[] = {
     {"LegTouch", BuildLegTouch, {.canFail = true, .waitsForReady = true}},
 
     // Action and timing.
+    {"Runner", BuildRunner, {.canFail = true}},
+    {"ShootArrow", BuildShootArrow, {.waitsForReady = true}},
+    {"RedLightGreenLight", BuildRedLightGreenLight, {.hasEnding = false}},
+    {"JumpOverSweeper", BuildJumpOverSweeper, {.hasEnding = false}},
 
     // Choices.
 

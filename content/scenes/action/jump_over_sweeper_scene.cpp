@@ -25,10 +25,13 @@ void DressPool(Scene& scene) {
                        {PatternKind::Dots, art::Paint(0x70dcf8), 0.7f});
     art::PlaceBackdrop(shore, "Rim", Shape().Ring(6, 0.22f, paint::kCream));
     for (int place = -3; place <= 3; ++place) {
-        art::Tree(shore, {.at = art::OnCircle(place * 0.24f, 12.0f + place % 2)}, place % 2 ? art::kBlossom : paint::kLeaf);
-        if (place % 2) art::Parasol(shore, {.at = art::OnCircle(place * 0.2f, 7.3f)}, paint::Bright(place + 3));
+        art::Tree(shore, {.at = art::OnCircle(place * 0.24f, 12.0f + place % 2)},
+                  place % 2 ? art::kBlossom : paint::kLeaf);
+        if (place % 2)
+            art::Parasol(shore, {.at = art::OnCircle(place * 0.2f, 7.3f)}, paint::Bright(place + 3));
         const Vec3 afloat = art::OnCircle(place * 0.93f + 0.3f, 3.4f + art::Scatter(place), 0.08f);
-        art::Place(shore, "Float", Shape().Ring(0.35f, 0.14f, paint::Bright(place + 3)).Glossy(), {.at = afloat});
+        art::Place(shore, "Float", Shape().Ring(0.35f, 0.14f, paint::Bright(place + 3)).Glossy(),
+                   {.at = afloat});
     }
     Shape raft;
     raft.Cylinder(2.1f, 0.4f, 0x9a78e8).Sides(40).At(0, -0.4f, 0).Glossy(0);
@@ -62,7 +65,8 @@ const art::Person& AddContestant(Scene& scene, float degreesRound, const art::Lo
         .Fade(0.08f)
         .OnTrigger("trip", clips::Stagger())
         .Then("Ready");
-    EachFrame(*person.root, [&person] { person.animator->SetBool("aloft", person.root->Position().y > 0.05f); });
+    EachFrame(*person.root,
+              [&person] { person.animator->SetBool("aloft", person.root->Position().y > 0.05f); });
     return person;
 }
 
@@ -73,7 +77,8 @@ void AddRival(Scene& scene, const Object& sweeper, float degreesRound, const art
     rival.Add<BotPlayer>();
     EachFrame(rival, [&rival, &sweeper, degreesRound] {
         const float fromTop = DeltaAngle(sweeper.EulerAngles().y, degreesRound) / kDegreesAloft;
-        rival.SetPosition(art::OnCircle(glm::radians(degreesRound), kRingRadius, 0.8f * Clamp01(1 - fromTop * fromTop)));
+        rival.SetPosition(
+            art::OnCircle(glm::radians(degreesRound), kRingRadius, 0.8f * Clamp01(1 - fromTop * fromTop)));
     });
 }
 
@@ -85,8 +90,8 @@ void BuildJumpOverSweeper(Scene& scene) {
     art::TaskBanner(art::Hud(scene), "🦘", "Tap to hop the bar!");
 
     const Object& sweeper = AddSweeper(scene);
-    AddRival(scene, sweeper, 60, looks::Man(7));
-    AddRival(scene, sweeper, 300, looks::Man(5));
+    AddRival(scene, sweeper, 60, looks::Man(2));
+    AddRival(scene, sweeper, 300, looks::Man(0));
 
     const art::Person& player = AddContestant(scene, 180, looks::Heroine().Wearing(looks::Woman(4)));
     player.root->Add<Player>().playerTransform = player.root;

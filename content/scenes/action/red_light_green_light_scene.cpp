@@ -2,7 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/minigames/action/redlightgreenlight/robot.h"
 
-// A fairground lane. At its far end a wind-up tin robot hums a tune with its head turned away.
+// A fairground lane. At its far end a tin robot hums a tune with its head turned away.
 namespace content {
 namespace {
 
@@ -22,8 +22,8 @@ std::shared_ptr<const AudioClip> Jingle() {
         float semitonesAboveC;
         float beats;
     };
-    constexpr Note kTune[] = {{4, 1.5f}, {0, 0.5f}, {9, 1}, {7, 1},  {2, 1.5f},  {5, 0.5f},
-                              {11, 1},   {9, 1},    {4, 1}, {8, 1},  {11, 0.5f}, {14, 0.5f}, {16, 2}};
+    constexpr Note kTune[] = {{4, 1.5f}, {0, 0.5f}, {9, 1}, {7, 1},     {2, 1.5f},  {5, 0.5f}, {11, 1},
+                              {9, 1},    {4, 1},    {8, 1}, {11, 0.5f}, {14, 0.5f}, {16, 2}};
     constexpr float kHertzOfC = 523.25f;
     auto clip = std::make_shared<AudioClip>();
     for (const Note& note : kTune) {
@@ -45,7 +45,8 @@ void DressFairground(Scene& scene) {
     art::Horizon(set);
     art::Path(set, {.at = {0, 0, 4}}, {3.4f, 24}, 0x88b8f0);
     art::PlaceBackdrop(set, "Goal", Shape().Panel({3.3f, 0.8f}, paint::kWhite).Turned(-90, 0, 0).Glossy(0),
-                       {.at = {0, 0.01f, kLaneLength - 0.8f}}, {PatternKind::Checker, art::palette::kInk, 0.4f});
+                       {.at = {0, 0.01f, kLaneLength - 0.8f}},
+                       {PatternKind::Checker, art::palette::kInk, 0.4f});
     for (int bay = 0; bay < 5; ++bay) {
         for (const int side : {-1, 1}) {
             const float z = 1.5f + bay * 4;
@@ -70,10 +71,12 @@ Object& BuildTinRobot(Scene& scene) {
     body.Block({0.36f, 0.2f, 0.55f}, 0xff5c5c, 0.08f).At(0.26f, 0, 0.05f).MirrorX();
     body.Cylinder(0.11f, 0.4f, paint::kSteel).At(0.26f, 0.15f, 0).MirrorX();
     body.Block({1, 0.85f, 0.65f}, kTin, 0.14f).At(0, 0.5f, 0).Glossy();
-    body.Tube({{0.5f, 1.15f, 0, 0.08f}, {0.78f, 1.05f, 0, 0.08f}, {0.9f, 1.4f, 0.1f, 0.08f}}, paint::kSteel).MirrorX();
+    body.Tube({{0.5f, 1.15f, 0, 0.08f}, {0.78f, 1.05f, 0, 0.08f}, {0.9f, 1.4f, 0.1f, 0.08f}}, paint::kSteel)
+        .MirrorX();
     body.Ball(0.15f, 0xff5c5c).At(0.9f, 1.48f, 0.1f).MirrorX();
     body.Cylinder(0.14f, 0.15f, paint::kSteel).At(0, 1.33f, 0);
-    Object& robot = art::Place(scene, "Robot", body, {.at = {0, 0, kLaneLength + 1.5f}, .facing = 180, .scale = 1.9f});
+    Object& robot =
+        art::Place(scene, "Robot", body, {.at = {0, 0, kLaneLength + 1.5f}, .facing = 180, .scale = 1.9f});
 
     Shape head;
     head.Block({0.9f, 0.66f, 0.66f}, kTin.Lighter(), 0.14f).Glossy();
@@ -83,7 +86,7 @@ Object& BuildTinRobot(Scene& scene) {
     head.Ball(0.12f, paint::kGold).At(0.46f, 0.33f, 0).MirrorX();
     head.Rod({0, 0.6f, 0}, {0, 0.9f, 0}, 0.025f, paint::kSteel);
     head.Ball(0.08f, 0xff5c5c).At(0, 0.92f, 0);
-    head.Ring(0.11f, 0.035f, paint::kGold).Turned(90, 0, 0).At(0.12f, 0.33f, -0.42f).MirrorX();
+    head.Box({0.5f, 0.05f, 0.03f}, kTin.Darker()).At(0, 0.2f, -0.33f).Repeat(3, {0, 0.12f, 0});
     art::Place(robot, "Head", head, {.at = {0, 1.45f, 0}});
     robot.Add<Animator>()
         .Start("Count", HeadTurn(0, 180))
@@ -115,7 +118,8 @@ void Direct(Scene& scene, const Robot& robot) {
     Object& task = art::TaskBanner(hud, "🚦", "Hold to walk on green!").root;
     Object& caught = art::PopInBanner(hud, "Caught! 🤖", art::Tone::Red, {.at = {0, -120}}).root;
     Text& command = art::Label(hud, "", {.anchor = anchor::kTop, .at = {0, -130}}, 64);
-    auto& lamp = art::PlaceBackdrop(robot.GetObject(), "Lamp", Shape().Ball({0.3f, 0.3f, 0.08f}, paint::kWhite).Glowing(),
+    auto& lamp = art::PlaceBackdrop(robot.GetObject(), "Lamp",
+                                    Shape().Ball({0.3f, 0.3f, 0.08f}, paint::kWhite).Glowing(),
                                     {.at = {0, 0.93f, 0.33f}})
                      .Get<MeshRenderer>();
     ParticleSystem& puff = fx::Smoke(scene);
@@ -124,8 +128,9 @@ void Direct(Scene& scene, const Robot& robot) {
         const bool isLooking = robot.State() == RobotStates::Inspecting;
         const bool isEnding = tune.Position() > tune.clip->Length() - kWarningSeconds;
         command.text = isLooking ? "Freeze!" : isEnding ? "Careful..." : "Go!";
-        command.color = lamp.material.color =
-            isLooking ? art::palette::kRed : isEnding ? art::palette::kGold : art::palette::kLime;
+        command.color = lamp.material.color = isLooking  ? art::palette::kRed
+                                              : isEnding ? art::palette::kGold
+                                                         : art::palette::kLime;
         if (robot.player) {
             puff.GetObject().SetPosition(robot.player->player->Position() + kUp);
         } else if (task.IsActive()) {
@@ -148,7 +153,7 @@ void BuildRedLightGreenLight(Scene& scene) {
     robot.jingleSource->clip = Jingle();
     robot.jingleSource->playOnAwake = true;
     robot.player = CastWalker(scene);
-    AddCamera(scene, {.from = {0.5f, 3, -6}, .towards = {0, 1.6f, 3}, .fieldOfView = 46})
+    AddCamera(scene, {.from = {0.7f, 3, -6.8f}, .towards = {0, 1.3f, 3}, .fieldOfView = 46})
         .FollowFromHere(*robot.player->player);
     Direct(scene, robot);
 }

@@ -18,8 +18,11 @@ std::optional<float> LaneOfNext(const PlayerMovement& heroine, std::string_view 
         nearest = &collider->GetObject();
         nearestAhead = ahead;
     }
-    return nearest ? std::optional(nearest->InverseTransformPoint(cart.spline->PositionAt(cart.position + nearestAhead)).x * -1)
-                   : std::nullopt;
+    return nearest
+               ? std::optional(
+                     nearest->InverseTransformPoint(cart.spline->PositionAt(cart.position + nearestAhead)).x *
+                     -1)
+               : std::nullopt;
 }
 
 void RunInto(Playthrough& game, std::string_view name) {

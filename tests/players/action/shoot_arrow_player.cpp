@@ -1,6 +1,6 @@
+#include "tests/players/action/shoot_arrow_player.h"
 #include "game/minigames/action/shootarrow/couple_spawner.h"
 #include "game/minigames/action/shootarrow/shoot_arrow.h"
-#include "tests/players/action/shoot_arrow_player.h"
 #include "tests/players/player.h"
 
 namespace playtest {

@@ -15,13 +15,13 @@ struct Suitor {
     float across;
 };
 
-constexpr Suitor kSuitors[] = {{"Male1", "⭐⭐", 32.5f, -1.85f},
-                               {"Male1", "⭐⭐", 51.5f, 1.85f},
-                               {"Male2", "⭐⭐⭐", 69.5f, -1.85f},
-                               {"MaleV", "👑⭐⭐⭐", 76.5f, 1.8f}};
+constexpr Suitor kSuitors[] = {{"Male1", "⭐⭐", 33.5f, 1.75f},
+                               {"Male1", "⭐⭐", 52.5f, -1.75f},
+                               {"Male2", "⭐⭐⭐", 70, 1.75f},
+                               {"MaleV", "👑⭐⭐⭐", kFinish + 1.5f, -1.9f}};
 
 // A man sees the heroine from this far, in any lane, so that what he does is played out ahead of her.
-constexpr float kSight = 4.5f;
+constexpr float kSight = 5.5f;
 constexpr float kTurnedInwards = 35;
 
 void DirectMan(Animator& man) {
@@ -73,9 +73,8 @@ void AddCouple(Spline& track, Object& heroinesHead, const Suitor& suitor, const 
     Object& price = art::WorldLabel(couple, suitor.price, {0, 2.3f, 0}, {1.9f, 0.55f}, true).root;
     ParticleSystem& heartbreak = fx::BrokenHearts(*partner.head);
     EachFrame(couple, [&] {
-        if (!gaze.IsEnabled()) return;
-        price.SetActive(false);
-        heartbreak.Play();
+        if (gaze.IsEnabled() || kiss.weight >= 2) price.SetActive(false);
+        if (gaze.IsEnabled()) heartbreak.Play();
     });
 }
 

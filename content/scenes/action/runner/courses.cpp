@@ -59,12 +59,21 @@ void AddBin(Object& course, const art::Placement& placement) {
     art::Decal(obstacle, "🤢", 0.42f, {.at = {0, 0.4f, -0.33f}, .facing = 180});
 }
 
+// What lies ahead must be as plain to see by night as by day.
+void Floodlight(Lighting& light) {
+    light.ambientAbove = {0.64f, 0.62f, 0.78f, 1};
+    light.fogStart = 20;
+    light.fogEnd = 90;
+}
+
 }  // namespace
 
 Object& AddCourse(Object& parent, const Spline& track, const Course& course) {
     Object& root = Variant(parent, "Course");
-    art::Light(root, course.mood).shadowRadius = 7;
-    const Shape treat = Shape().Add(ShapeOf(course.treat)).Glossy().Glowing(0.45f);
+    Lighting& light = art::Light(root, course.mood);
+    light.shadowRadius = 7;
+    if (course.mood == art::Mood::Night) Floodlight(light);
+    const Shape treat = Shape().Add(ShapeOf(course.treat)).Scaled(1.25f).Glossy().Glowing(0.45f);
     std::size_t firstSign = 0;
     for (const float start : kStretches) {
         for (int lane = 0; lane < kLanes; ++lane) {

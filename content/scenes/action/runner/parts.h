@@ -14,7 +14,7 @@ inline constexpr float kLaneWidth = 1;
 inline constexpr float kHalfTrackWidth = 2.5f;
 // The splines begin this far before the starting line, so that the camera has ground under it.
 inline constexpr float kRunUp = 8;
-inline constexpr float kFinish = 79;
+inline constexpr float kFinish = 78;
 
 // That place, turned by `facing` from the way the track runs.
 art::Placement Along(const Spline& track, float distance, float across = 0, float facing = 0);
@@ -30,7 +30,8 @@ void AddCouples(Spline& track, Object& heroinesHead, int firstLook);
 enum class Treat { Lipstick, Heart, Gem };
 
 struct Course {
-    // Seven stretches, parted by spaces. Each shows its three lanes: '+' a line of treats, 'x' a bin, '.' free.
+    // Seven stretches, parted by spaces. Each shows its three lanes: '+' a line of treats, 'x' a bin, '.'
+    // free.
     std::string_view stretches;
     int treatsInALine;
     Treat treat;

@@ -24,6 +24,8 @@ constexpr Framing kChaseView{
     .from = {0, 4.1f, -5.8f}, .towards = {0, 0.9f, 3}, .fieldOfView = 54, .blendSeconds = 0.7f};
 constexpr Framing kFinaleView{
     .from = {0, 2.5f, -5}, .towards = {0, 1.35f, 0}, .fieldOfView = 46, .blendSeconds = 0.9f};
+// The share of her swerves that the camera follows.
+constexpr float kCameraSway = 0.35f;
 
 const art::Person& CastHeroine(Object& lane, ChangeOutfitController& wardrobe) {
     art::Look drab = looks::Heroine().Wearing(looks::Woman(7)).Recolored(0x8c94ac);
@@ -130,16 +132,17 @@ void Direct(const LevelController& level, const WinController& gate, const art::
     CameraController& cameras = AddCameras(rig, {kOpeningView, kChaseView, kFinaleView});
     Object& hud = art::Hud(level.GetScene());
     Object& task = art::TaskBanner(hud, "💄", "Glam up, steal the men!").root;
-    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 215}}, {260, 0}, true);
+    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 250}}, {260, 0}, true);
     Object& wish = art::ThoughtBalloon(*heroine.head, "I need a makeover!").root;
-    Object& won = art::PopInBanner(hud, "Heartbreaker! 😍", art::Tone::Green).root;
-    Object& lost = art::PopInBanner(hud, "Nobody came! 😭", art::Tone::Red).root;
+    Object& won = art::PopInBanner(hud, "All yours! 😍", art::Tone::Green).root;
+    Object& lost = art::PopInBanner(hud, "All alone! 😭", art::Tone::Red).root;
     ParticleSystem& confetti = fx::ConfettiRain(lane, {.at = {0, 4, 0}});
     ParticleSystem& tears = fx::Tears(*heroine.head);
 
     EachFrame(level.GetObject(), [&, shown = LevelStates::Start]() mutable {
         const bool isOver = shown == LevelStates::Win || shown == LevelStates::Fail;
-        rig.SetLocalPosition({lane.LocalPosition().x * (isOver ? 1 : 0.45f), 0, 0});
+        const Vec3 wanted = lane.LocalPosition() * (isOver ? 1 : kCameraSway);
+        rig.SetLocalPosition(MoveTowards(rig.LocalPosition(), wanted, (isOver ? 1 : 4) * Time::Delta()));
         if (level.levelState == shown) return;
         shown = level.levelState;
         if (shown == LevelStates::Gameplay) {
@@ -180,7 +183,8 @@ void BuildRunner(Scene& scene) {
 
     Object& followers = lane.Create("Followers");
     auto& collect = rules.Add<CollectController>();
-    collect.pos = {followers.Create("Slot", {-0.55f, 0, -0.8f}), followers.Create("Slot", {0.55f, 0, -0.8f})};
+    collect.pos = {followers.Create("Slot", {-0.62f, 0, -0.75f}),
+                   followers.Create("Slot", {0.62f, 0, -0.75f})};
     collect.barLoadNum = 0.15f;
     collect.follower = cart;
 

@@ -46,10 +46,11 @@ void AddFinish(Object& set, Spline& track) {
     art::PlaceBackdrop(finish, "Line", Shape().Panel({5, 0.8f}, paint::kWhite).Turned(-90, 0, 0).Glossy(0),
                        {.at = {0, 0.015f, -2.4f}}, {PatternKind::Checker, art::palette::kInk, 0.4f});
     Shape backdrop;
-    backdrop.Heart(4.6f, paint::kGold).Scaled({1, 1, 0.15f}).At(0, 2, 0.25f).Glowing(0.3f);
-    backdrop.Heart(4.1f, 0xff5c9a).Scaled({1, 1, 0.25f}).At(0, 2.03f, 0).Glossy().Glowing(0.3f);
+    backdrop.Heart(4.6f, paint::kGold).Sides(40).Scaled({1, 1, 0.15f}).At(0, 2, 0.25f).Glowing(0.3f);
+    backdrop.Heart(4.1f, 0xff5c9a).Sides(40).Scaled({1, 1, 0.25f}).At(0, 2.03f, 0).Glossy().Glowing(0.3f);
     art::PlaceBackdrop(finish, "Heart", backdrop, {.at = {0, 0, 4.6f}});
-    for (const int side : {-1, 1}) art::Balloons(finish, {.at = {side * 1.9f, 0, 3}, .scale = 1.3f}, side + 1);
+    for (const int side : {-1, 1})
+        art::Balloons(finish, {.at = {side * 2.3f, 0, 3.6f}, .scale = 1.3f}, side + 1);
 
     Object& gate = art::Group(track.GetObject(), "END", Along(track, kFinish + 0.3f));
     gate.Add<BoxCollider>(Vec3(6, 4, 0.6f)).isTrigger = true;
@@ -118,11 +119,11 @@ Spline& Boardwalk(Object& parent) {
     Spline& track = WindingSpline(parent, "Boardwalk", 1, 60);
     Object& set = art::Scenery(track.GetObject());
     AddSea(set, track);
-    Pave(set, track, 0xdc9c60, {PatternKind::Planks, Paint(0xc07e48), 0.45f}, paint::kWhite);
-    for (int bay = 0; bay * 7 < kEnd; ++bay) {
+    Pave(set, track, 0xe4b484, {PatternKind::Planks, Paint(0xcc9868), 0.45f}, paint::kWhite);
+    for (int bay = 0; bay * 7 < kFinish - 3; ++bay) {
         const float distance = bay * 7.0f;
-        PlantPalm(set, Along(track, distance + 4, -3.1f, 60 + 80 * Scatter(bay)));
-        PlantPalm(set, Along(track, distance + 0.5f, 3.1f, -60 - 80 * Scatter(bay + 20)));
+        PlantPalm(set, Along(track, distance + 4, -3.4f, -20 - 80 * Scatter(bay)));
+        PlantPalm(set, Along(track, distance + 0.5f, 3.2f, 20 + 80 * Scatter(bay + 20)));
         BuildBeachHut(set, Along(track, distance + 4, 4.4f, -120), paint::Bright(bay));
         if (bay % 2 == 1) art::Parasol(set, Along(track, distance + 1, -3.8f), paint::Bright(bay + 2));
     }
@@ -152,15 +153,17 @@ Spline& RedCarpet(Object& parent) {
     Spline& track = WindingSpline(parent, "RedCarpet", 0.6f, 80);
     Object& set = art::Scenery(track.GetObject());
     art::Ground(set, 0x8078b8);
-    Pave(set, track, 0xb8307c, {PatternKind::Diamonds, Paint(0xa02470), 0.8f}, paint::kGold);
+    Pave(set, track, 0xd04890, {PatternKind::Diamonds, Paint(0xbc3884), 0.8f}, paint::kGold);
     for (int bay = 0; bay * 6 < kEnd; ++bay) {
         const float distance = bay * 6.0f;
         for (const int side : {-1, 1}) {
-            Object& shop = art::Shop(set, Along(track, distance + 4, side * 4.6f, side * -105.0f), bay + side * 5 + 5);
+            Object& shop =
+                art::Shop(set, Along(track, distance + 4, side * 4.6f, side * -105.0f), bay + side * 5 + 5);
             for (MeshRenderer* part : shop.FindAllInChildren<MeshRenderer>()) part->castShadows = false;
             art::Halo(set, Along(track, distance + 1, side * 2.8f).at + kUp * 2.8f, 1.6f, paint::Bright(bay));
         }
-        if (distance < kFinish - 10) HangLights(set, Along(track, distance + 1), paint::Bright(bay).Lighter());
+        if (distance < kFinish - 10)
+            HangLights(set, Along(track, distance + 1), paint::Bright(bay).Lighter());
     }
     art::Skyline(set, {.at = {0, 0, kEnd + 14}, .facing = 180});
     AddFinish(set, track);

@@ -72,8 +72,11 @@ void GiveWings(const art::Person& cupid) {
 void AddCloud(Object& cupid) {
     Shape cloud;
     for (int puff = 0; puff < 8; ++puff) {
-        cloud.Ball(0.26f + 0.1f * art::Scatter(puff), 0xe0d8ff).FadingTo(paint::kWhite).Sides(14).Glowing(0.6f);
-        cloud.At(art::OnCircle(puff * art::kFullTurn / 8, 0.42f, 0.12f * art::Scatter(puff + 9)));
+        cloud.Ball(0.26f + 0.1f * art::Scatter(puff), 0xe0d8ff)
+            .FadingTo(paint::kWhite)
+            .Sides(14)
+            .Glowing(0.6f);
+        cloud.At(art::OnCircle(puff * art::kFullTurn / 8, 0.42f, 0.14f + 0.12f * art::Scatter(puff + 9)));
     }
     art::PlaceBackdrop(cupid, "Cloud", cloud);
 }
@@ -82,10 +85,14 @@ void AddCloud(Object& cupid) {
 
 const art::Person& AddCupid(Object& view, ShootArrow& rules) {
     // Small and near rather than life-size, so that she stays clear of the garden however the view turns.
-    const art::Person& cupid = art::Woman(
-        view, {.at = {-0.27f, -1, 2.3f}, .facing = 32, .scale = 0.45f, .look = looks::Heroine(), .name = "Cupid"});
-    cupid.animator->Start("Draw", clips::Lasting(0.75f, clips::DrawBow()))
-        .State("Idle", clips::Once(Clip{.frames = {clips::DrawBow().frames.back(), clips::DrawBow().frames.back()}}))
+    const art::Person& cupid = art::Woman(view, {.at = {-0.29f, -0.9f, 2.3f},
+                                                 .facing = 32,
+                                                 .scale = 0.41f,
+                                                 .look = looks::Heroine(),
+                                                 .name = "Cupid"});
+    const Clip draw = clips::Lasting(0.75f, clips::DrawBow());
+    cupid.animator->Start("Draw", draw)
+        .State("Idle", Clip{.frames = {draw.frames.back(), draw.frames.back()}})
         .Transition({.from = "Draw", .to = "Idle", .exitTime = 1})
         .OnTrigger("Hit", clips::Lasting(0.45f, clips::ReleaseArrow()))
         .Fade(0.05f)

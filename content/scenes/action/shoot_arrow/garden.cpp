@@ -24,7 +24,9 @@ void AddGazebo(Object& garden, Vec3 at) {
     gazebo.Cone(2, 1.9f, 0.25f, paint::kCream).Sides(16);
     gazebo.Cone(0.11f, 0.09f, 2.5f, paint::kWhite).Sides(8).At(1.6f, 0.2f, 0).Around(6);
     gazebo.Cone(1.85f, 1.95f, 0.22f, paint::kWhite).Sides(16).At(0, 2.6f, 0);
-    gazebo.Lathe({{1.85f, 2.8f}, {1.5f, 3.5f}, {0.6f, 4}, {0.03f, 4.4f}}, 0xff6fae).FadingTo(0xffb0d0).Sides(16);
+    gazebo.Lathe({{1.85f, 2.8f}, {1.5f, 3.5f}, {0.6f, 4}, {0.03f, 4.4f}}, 0xff6fae)
+        .FadingTo(0xffb0d0)
+        .Sides(16);
     gazebo.Heart(0.6f, paint::kGold).At(0, 4.6f, 0).Glossy();
     gazebo.Heart(1.2f, 0xf5385a).At(0, 1.4f, 0).Glossy();
     art::PlaceBackdrop(garden, "Gazebo", gazebo, {.at = at});
@@ -50,7 +52,8 @@ void AddGarden(Object& parent) {
         art::Bush(garden, {.at = beside(3.7f, 1)});
         art::Bush(garden, {.at = beside(5.8f, 4), .facing = 90});
         for (int bed = 0; bed < 3; ++bed)
-            art::Flowers(garden, {.at = beside(0.9f + bed * 0.9f, -1.1f + bed * 0.65f), .scale = 1.4f}, bed * 3);
+            art::Flowers(garden, {.at = beside(0.9f + bed * 0.9f, -1.1f + bed * 0.65f), .scale = 1.4f},
+                         bed * 3);
         for (int tree = 0; tree < 4; ++tree) {
             art::Tree(garden, {.at = beside(3.8f + tree * 2.5f, 15.5f - tree * 1.6f), .scale = 1.2f},
                       tree % 2 == 0 ? art::kBlossom : paint::kLeaf);

@@ -16,7 +16,8 @@ using LevelStates = LevelController::LevelStates;
 
 constexpr Framing kView{.from = {0, 4.4f, -7}, .towards = {0.35f, 0.3f, 6}, .fieldOfView = 44};
 // No man hides another from there.
-constexpr Vec3 kCouplePlaces[] = {{1.4f, 0, 1.3f}, {-1.15f, 0, 3.6f}, {1.5f, 0, 6.8f}, {-0.6f, 0, 7.6f}, {3.3f, 0, 4.6f}};
+constexpr Vec3 kCouplePlaces[] = {
+    {1.3f, 0, 0.8f}, {-0.95f, 0, 3.2f}, {1.85f, 0, 7}, {-0.35f, 0, 7.6f}, {3.6f, 0, 4.2f}};
 constexpr float kHeartHeight = 1.15f;
 
 Sprite Crosshair(const std::string& name, Color color, float thickness) {
@@ -24,7 +25,8 @@ Sprite Crosshair(const std::string& name, Color color, float thickness) {
         const Vec2 point = glm::abs(uv - 0.5f) * 160.0f;
         const float radius = glm::length(point);
         const float alongAxis = std::max(point.x, point.y);
-        const float fromTick = glm::length(Vec2(alongAxis - std::clamp(alongAxis, 38.0f, 68.0f), std::min(point.x, point.y)));
+        const float fromTick =
+            glm::length(Vec2(alongAxis - std::clamp(alongAxis, 38.0f, 68.0f), std::min(point.x, point.y)));
         const float outside = std::min({std::abs(radius - 54), fromTick, radius - 3}) - thickness;
         return Lerp(color, art::palette::kInk, outside + 0.5f).WithAlpha(Clamp01(3.5f - outside));
     });
@@ -52,12 +54,15 @@ Object& AddCouple(Scene& scene, int index, Object& cupidsHead) {
                               .wardrobe = {his, his.Recolored(art::paint::Bright(index + 2))}});
     auto& hands = couple.Create("HeldHands").Add<HandHoldingRig>();
     const art::Look hers = looks::Woman(index + 1);
-    const art::Person& woman = AddSweetheart(
-        couple, {.at = {0.4f, 0, 0}, .facing = 200, .wardrobe = {hers, hers.Recolored(art::paint::Bright(index + 4))}});
+    const art::Person& woman =
+        AddSweetheart(couple, {.at = {0.4f, 0, 0},
+                               .facing = 200,
+                               .wardrobe = {hers, hers.Recolored(art::paint::Bright(index + 4))}});
     hands.Join(woman.root->Get<FullBodyIk>(), man.root->Get<FullBodyIk>());
 
     man.animator->OnTrigger("Hit", clips::Lasting(0.6f, clips::Stagger())).Then("Smitten", clips::Propose());
-    woman.animator->OnTrigger("Hit", clips::Lasting(0.7f, clips::Surprised())).Then("Smitten", clips::Lovestruck());
+    woman.animator->OnTrigger("Hit", clips::Lasting(0.7f, clips::Surprised()))
+        .Then("Smitten", clips::Lovestruck());
 
     auto& gaze = man.root->Add<LookAtIk>();
     gaze.target = cupidsHead;
@@ -82,10 +87,10 @@ void AddHud(Scene& scene, const LevelController& level, ShootArrow& archer, cons
                           Crosshair("LockedCrosshair", Color::Hex(0xff2f6e), 5)};
     // On the whole canvas, as the safe area's middle is not the camera's.
     archer.target = AddImage(*hud.Parent(), "Crosshair", {.size = {96, 96}}, archer.targetTexts[0]);
-    Object& task = art::TaskBanner(hud, "💘", "Make every man fall!").root;
-    Object& hint = art::DragHint(hud, {.anchor = anchor::kBottom, .at = {90, 250}}, {70, -50}, "Aim, let go!");
+    Object& task = art::TaskBanner(hud, "💘", "Charm every man!").root;
+    Object& hint = art::DragHint(hud, {.anchor = anchor::kBottom, .at = {70, 235}}, {90, 20}, "Aim, let go!");
     Text& score = art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}}).label;
-    Object& won = art::PopInBanner(hud, "Love wins! 😍", art::Tone::Pink).root;
+    Object& won = art::PopInBanner(hud, "Smitten! 😍", art::Tone::Pink).root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0.5f, 5, 3}, .scale = 1.6f});
 
     EachFrame(level.GetObject(), [&] {
@@ -94,7 +99,7 @@ void AddHud(Scene& scene, const LevelController& level, ShootArrow& archer, cons
         task.SetActive(level.levelState == LevelStates::Start);
         hint.SetActive(archer.isWin == 0);
         // It fades while she nocks the next arrow.
-        archer.target->color.a = isOver ? 0 : archer.IsPullable() ? 1 : 0.25f;
+        archer.target->color.a = isOver ? 0 : archer.IsPullable() ? 1 : 0.5f;
         if (!isOver || confetti.IsEmitting()) return;
         confetti.Play();
         TweenScale(won, 1, 0.4f).Ease(Ease::OutBack).Delay(0.5f);
@@ -130,7 +135,8 @@ void BuildShootArrow(Scene& scene) {
     DirectCupid(level, cupid, *archer.follow);
 
     auto& spawner = rules.Add<CoupleSpawner>();
-    for (int index = 0; index < 5; ++index) spawner.couples.emplace_back(AddCouple(scene, index, *cupid.head));
+    for (int index = 0; index < 5; ++index)
+        spawner.couples.emplace_back(AddCouple(scene, index, *cupid.head));
     // The day wears on as the garden fills: the light that is switched on last counts.
     art::Light(*spawner.couples[3], art::Mood::Sunset).shadowRadius = 10;
     Lighting& dusk = art::Light(*spawner.couples[4], art::Mood::Night);
