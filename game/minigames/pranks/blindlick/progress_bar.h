@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "game/minigames/pranks/blindlick/blind_lick_level_controller.h"
+
+namespace MiniGames::BlindLick {
+
+// Fills with the licks, and brings up the choice when it reaches its mark.
+class ProgressBar : public Behaviour {
+public:
+    Ref<Image> progressbar;
+    Ref<BlindLickLevelController> blindLickLevelController;
+    float completeAmount = 0.712f;
+
+    // One frame of licking.
+    void Progress();
+    void WinNow();
+
+private:
+    // Whether the mark is still to be reached.
+    bool check = true;
+};
+
+}  // namespace MiniGames::BlindLick
