@@ -13,7 +13,6 @@ constexpr float kEndingSeconds = 4;
 
 void LevelController::Start() {
     const int howMuchReturn = kRoomCounter.Within(std::min(howMuchRoom, static_cast<int>(areas.size())));
-    kRoomCounter.Set(howMuchReturn);
     areas.at(howMuchReturn)->SetActive(true);
 }
 

@@ -1,0 +1,138 @@
+#include "content/scenes/pranks/blind_lick/acting.h"
+#include "content/scenes/pranks/blind_lick/cast.h"
+#include "content/scenes/pranks/blind_lick/parlour.h"
+#include "engine/physics/collider.h"
+#include "game/minigames/pranks/blindlick/buttons.h"
+#include "game/minigames/pranks/blindlick/door.h"
+#include "game/minigames/pranks/blindlick/ik_settings.h"
+#include "game/minigames/pranks/blindlick/progress_bar.h"
+#include "game/minigames/pranks/blindlick/spawner.h"
+
+// A sofa in an ice-cream parlour: the player on the left, the man in the middle, his partner on the right.
+namespace content {
+namespace {
+
+using namespace MiniGames::BlindLick;
+using blind_lick::kDoorway;
+
+constexpr Framing kWideView{.from = {0, 2.3f, -6.3f}, .towards = {0, 1.08f, -0.2f}};
+constexpr Framing kPlayView{.from = {0, 1.9f, -5.5f}, .towards = {0, 1.08f, -0.2f}};
+constexpr Framing kVipView{.from = {-0.2f, 2, -5.8f}, .towards = {-0.05f, 1.2f, -0.5f}};
+constexpr Framing kDoorView{.from = {-1.1f, 2.6f, -7.9f}, .towards = {-0.5f, 1.1f, 0}};
+
+Spawner& AddSpawner(Scene& scene) {
+    const auto seat = [&](const char* name, float place) -> Object& {
+        return art::Group(scene, name, {.at = {place * art::kSeatSpacing, 0, 0}, .facing = 180});
+    };
+    auto& spawner = scene.Create("Spawner").Add<Spawner>();
+    spawner.Visuals = {blind_lick::ManTemplate(), blind_lick::WomanTemplate()};
+    spawner.player.PlayerGender = Spawner::Player::PlayerGeneder::Woman;
+    spawner.player.playerPos = seat("PlayerSeat", -1);
+    spawner.couple.targetGender = Spawner::Couple::CoupleRGneder::Man;
+    spawner.couple.targetPos = seat("TargetSeat", 0);
+    spawner.couple.enemyGender = Spawner::Couple::CoupleRGneder::Woman;
+    spawner.couple.leenemyPos = seat("EnemySeat", 1);
+    return spawner;
+}
+
+// The leaf swings outwards, clear of whoever is leaving.
+Door& AddDoor(Scene& scene, Object& leaf) {
+    auto& door = scene.Create("Exit").Add<Door>();
+    door.gameEvents = door.GetObject().Add<GameEvents>();
+    door.door = leaf;
+    door.openPos = art::Group(*leaf.Parent(), "OpenLeaf", {.facing = 80});
+
+    Object& mat = scene.Create("DoorTrigger", kDoorway + Vec3(0, 1, -0.75f));
+    mat.Add<BoxCollider>(Vec3(0.6f, 2, 1.5f)).isTrigger = true;
+    mat.Add<Trigger>().gameEvents = door.gameEvents;
+    return door;
+}
+
+void AddAnchors(Scene& scene, CharacterController& input) {
+    input.playerDownPos = art::Group(scene, "KissSpot", {.at = {-0.56f, 0, -0.57f}, .facing = 92});
+    input.playerLickPos = scene.Create("LickSpot", {-0.66f, 0, -0.62f});
+    input.womanYellPos = scene.Create("YellSpot", {0.6f, 0, -0.5f});
+    input.loseButtonDownPos = scene.Create("BesideTheSofa", {kDoorway.x, 0, -0.55f});
+    input.loseButtonWalkPos = scene.Create("DownTheStreet", {kDoorway.x, 0, 7.4f});
+}
+
+void AddBar(Object& hud, CharacterController& input) {
+    input.bar = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
+    input.bar->SetLocalScale(0);
+    auto& bar = input.bar->Add<ProgressBar>();
+    const art::Bar look = art::ProgressBar(
+        *input.bar, {.placement = {.size = {300, 26}}, .emoji = "🍦", .fullAt = bar.completeAmount});
+    look.root.SetLocalScale(1 / CharacterController::kOpenBarScale);
+    bar.progressbar = look.fill;
+    bar.blindLickLevelController = input.blindLickLevelController;
+    input.progressBar = bar;
+}
+
+// Shows from the start of play until the first lick has counted.
+void AddHint(Object& hud, const CharacterController& input) {
+    Object& hint = art::HoldHint(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold while she reads!");
+    hint.SetActive(false);
+    EachFrame(input.GetObject(), [&] {
+        hint.SetActive(input.blindLickLevelController->State() == LevelState::Gameplay &&
+                       input.progressBar->progressbar->FillAmount() == 0);
+    });
+}
+
+Buttons& AddButtons(Object& hud, BlindLickLevelController& level) {
+    auto& buttons = level.GetObject().Add<Buttons>();
+    buttons.blindLickLevelController = level;
+    const auto add = [&](const char* name, const art::Choice& choice, float x,
+                         void (Buttons::*press)()) -> Object& {
+        Button& button = art::ChoiceButton(hud, name, choice, {.anchor = anchor::kBottom, .at = {x, 160}});
+        button.onClick.Add(buttons, press);
+        button.GetObject().SetLocalScale(0);
+        return button.GetObject();
+    };
+    buttons.winButton = add("WinButton", {"💋", "Kiss him", art::Tone::Pink}, -170, &Buttons::WinButton);
+    buttons.vipButton = add("VipButton", {"🍦", "Eat it all", art::Tone::Gold, true}, 0, &Buttons::VipButtom);
+    buttons.loseButton = add("FailButton", {"🚪", "Sneak off"}, 170, &Buttons::FailButtom);
+    return buttons;
+}
+
+IkSettings& AddIkSettings(BlindLickLevelController& level) {
+    auto& ik = level.GetObject().Add<IkSettings>();
+    ik.blindLickLevelController = level;
+    ik.spawner = level.spawner;
+    ik.characterController = level.characterController;
+    ik.kissingRig = level.GetObject().Add<KissingRig>();
+    ik.kissingRig->SetEnabled(false);
+    ik.redColor = art::palette::kRed;
+    ik.greenColor = art::palette::kGreen;
+    return ik;
+}
+
+}  // namespace
+
+void BuildBlindLick(Scene& scene) {
+    auto& level = scene.Create("Level").Add<BlindLickLevelController>();
+    level.door = AddDoor(scene, blind_lick::Parlour(scene));
+    level.spawner = AddSpawner(scene);
+
+    auto& input = scene.Create("Input").Add<CharacterController>();
+    level.characterController = input;
+    input.blindLickLevelController = level;
+    input.spawner = level.spawner;
+    input.ikSettings = level.ikSettings = AddIkSettings(level);
+    input.cameraController = AddCameras(scene, {kWideView, kPlayView, kVipView, kDoorView});
+    AddAnchors(scene, input);
+
+    Object& hud = art::Hud(scene);
+    input.task = art::TaskBanner(hud, "🥸", "Lick his ice cream!").root;
+    AddBar(hud, input);
+    AddHint(hud, input);
+    level.buttons = AddButtons(hud, level);
+
+    auto& acting = scene.Create("Acting").Add<blind_lick::Acting>();
+    acting.rules = input;
+    acting.question =
+        art::PopInBanner(hud, "What now?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 315}}).root;
+    acting.busted = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red, art::kHighBanner).root;
+    acting.won = art::PopInBanner(hud, "So sweet! 😍", art::Tone::Green, art::kHighBanner).root;
+}
+
+}  // namespace content

@@ -1,0 +1,125 @@
+#include "content/scenes/pranks/dokelette/rooms.h"
+
+namespace content::dokelette {
+namespace {
+
+using art::Paint;
+using art::Shape;
+namespace paint = art::paint;
+
+void AddDanceFloor(Object& parent) {
+    constexpr float kTile = 0.46f;
+    Shape floor;
+    for (int row = -5; row <= 2; ++row) {
+        for (int column = -3; column <= 3; ++column) {
+            floor.Panel(Vec2(kTile - 0.04f), paint::Bright(30 + row * 2 + column).Mixed(0x5a3ca0, 0.3f))
+                .Turned(-90, 0, 0)
+                .At(Vec3(column, 0.01f, row) * kTile)
+                .Glossy(0)
+                .Glowing(0.35f);
+        }
+    }
+    art::PlaceBackdrop(parent, "DanceFloor", floor);
+}
+
+void AddMirrorBall(Object& parent, Vec3 at) {
+    Shape ball;
+    ball.Ball(0.2f, 0x8078b8);
+    ball.Rod({0, 0, 0}, {0, 3, 0}, 0.008f, paint::kSteel);
+    for (int band = -3; band <= 3; ++band) {
+        const int facets = 16 - 3 * std::max(0, std::abs(band) - 1);
+        for (int facet = 0; facet < facets; ++facet) {
+            ball.Panel(Vec2(0.068f), paint::Bright(7 + facet * 3 + band).Lighter(0.7f))
+                .At(0, 0, 0.203f)
+                .Turned(22.0f * static_cast<float>(band), 360.0f * static_cast<float>(facet) / facets, 0)
+                .Glowing(0.6f);
+        }
+    }
+    Object& placed = art::PlaceBackdrop(parent, "MirrorBall", ball, {.at = at});
+    EachFrame(placed, [&placed] { placed.Rotate({0, 40 * Time::Delta(), 0}); });
+    fx::Playing(fx::Sparkle(placed));
+}
+
+void AddSpeaker(Object& parent, const art::Placement& placement) {
+    Shape speaker;
+    speaker.Block({0.56f, 1.5f, 0.4f}, 0x32285a, 0.03f);
+    speaker.Ring(0.17f, 0.022f, 0x50e0e8).Turned(90, 0, 0).At(0, 0.3f, 0.2f).Glowing().Repeat(3, {0, 0.45f, 0});
+    speaker.Ball({0.07f, 0.07f, 0.03f}, paint::kSteel).At(0, 0.3f, 0.2f).Repeat(3, {0, 0.45f, 0});
+    art::Place(parent, "Speaker", speaker, placement);
+}
+
+void AddEqualiser(const art::RoomShell& room) {
+    constexpr int kHeights[] = {7, 10, 8, 12, 9, 6, 9, 11, 8, 12, 10, 7, 9};
+    Shape lights;
+    for (int column = 0; column < static_cast<int>(std::size(kHeights)); ++column) {
+        lights.Panel({0.16f, 0.085f}, paint::Bright(column))
+            .At(0.21f * static_cast<float>(column - 6), 0, 0.02f)
+            .Glowing(0.8f)
+            .Repeat(kHeights[column], {0, 0.12f, 0});
+    }
+    art::PlaceBackdrop(room.root, "Equaliser", lights, room.OnBackWall(0, 1));
+}
+
+void AddRopeBarrier(Object& parent, const art::Placement& placement) {
+    Shape barrier;
+    barrier.Lathe({{0.11f, 0}, {0.03f, 0.04f}, {0.018f, 0.1f}, {0.018f, 0.62f}}, paint::kGold)
+        .At(0.72f, 0, 0)
+        .MirrorX()
+        .Glossy();
+    barrier.Ball(0.045f, paint::kGold).At(0.72f, 0.65f, 0).MirrorX().Glossy();
+    barrier.Tube({{-0.72f, 0.58f, 0, 0.02f},
+                  {-0.36f, 0.4f, 0, 0.02f},
+                  {0.36f, 0.4f, 0, 0.02f},
+                  {0.72f, 0.58f, 0, 0.02f}},
+                 0xe02848);
+    art::Place(parent, "RopeBarrier", barrier, placement);
+}
+
+// The sculpture stands on its origin.
+void AddExhibit(Object& parent, Vec3 at, float height, const Shape& sculpture) {
+    Shape exhibit;
+    exhibit.Block({0.3f, height, 0.3f}, paint::kWhite);
+    exhibit.Block({0.36f, 0.05f, 0.36f}, paint::kCream).Repeat(2, {0, height - 0.04f, 0});
+    exhibit.Add(sculpture).At(0, height, 0);
+    art::Place(parent, "Exhibit", exhibit, {.at = at, .facing = 170});
+}
+
+}  // namespace
+
+void Disco(Object& parent) {
+    const art::RoomShell room =
+        art::Room(parent, {.colors = {0x4c34a0, 0x30206c, 0x382868, 0x2c2058, 0xff5c9c, 0x38c4b0}, .back = 2});
+    AddDanceFloor(room.root);
+    AddEqualiser(room);
+    AddMirrorBall(parent, {0, 2.5f, 1});
+    art::Counter(room.root, room.OnBackWall(0, 0, 0.4f), 1.5f, 0x38b8c8);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddSpeaker(room.root, room.OnBackWall(side * 1.12f, 0, 0.35f));
+        art::Balloons(room.root, room.OnBackWall(side * 1.5f, 0.5f, 0.5f), side > 0 ? 3 : 0);
+    }
+    art::Bunting(room.root, room.OnBackWall(0, 3.2f, 0.05f), 5);
+    art::Gift(room.root, {.at = {-0.72f, 0, -1.1f}, .facing = 25, .scale = 1.3f}, 0x3fb8f0);
+    art::WineCooler(room.root, {.at = {0.78f, 0, -1.15f}, .scale = 0.7f});
+}
+
+void ArtGallery(Object& parent) {
+    const art::RoomShell room =
+        art::Room(parent, {.colors = {0x4c94d8, 0x2c5ca0, 0xecc088, 0xd09c60, 0xe03858, 0xffc84a},
+                           .floor = PatternKind::Planks,
+                           .wallpaper = PatternKind::Diamonds,
+                           .back = 2});
+    art::Rug(room.root, {}, 1.15f, room.options.colors.drapes);
+    art::Picture(room.root, "🦚", art::Sized(room.OnBackWall(0, 2.15f), 3));
+    for (const float side : {-1.0f, 1.0f}) {
+        art::Picture(room.root, side < 0 ? "🌻" : "🍌", art::Sized(room.OnBackWall(side * 0.88f, 2.3f), 1.8f));
+        art::Picture(room.root, side < 0 ? "🌋" : "🎭", art::Sized(room.OnBackWall(side * 1.08f, 1.5f), 1.8f));
+        art::WallLamp(room.root, room.OnBackWall(side * 0.6f, 2.9f));
+        art::PottedPlant(room.root, art::Sized(room.OnBackWall(side * 1.25f, 0, 0.5f), 1.2f), paint::kCream);
+    }
+    AddRopeBarrier(room.root, room.OnBackWall(0, 0, 0.6f));
+    AddExhibit(room.root, {-0.74f, 0, -1.3f}, 0.22f, Shape().Heart(0.26f, 0xff4f8a).At(0, 0.14f, 0).Glossy());
+    AddExhibit(room.root, {0.76f, 0, -1.3f}, 0.22f,
+               Shape().Ring(0.09f, 0.04f, paint::kGold).Turned(90, 0, 0).At(0, 0.14f, 0).Glossy());
+}
+
+}  // namespace content::dokelette
