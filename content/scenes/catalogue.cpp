@@ -12,6 +12,9 @@ namespace content {
 // Each is defined in the folder of its kind.
 
 // pranks/
+void BuildBlindLick(Scene& scene);
+void BuildCupNew(Scene& scene);
+void BuildDokelette(Scene& scene);
 void BuildLegTouch(Scene& scene);
 
 // action/
@@ -28,6 +31,9 @@ namespace {
 
 constexpr MiniGameScene kMiniGames[] = {
     // Couple pranks.
+    {"BlindLick", BuildBlindLick, {.canFail = true, .waitsForReady = true}},
+    {"CupNew", BuildCupNew, {.hasEnding = false}},
+    {"Dokelette", BuildDokelette, {.canFail = true}},
     {"LegTouch", BuildLegTouch, {.canFail = true, .waitsForReady = true}},
 
     // Action and timing.

@@ -15,6 +15,9 @@ Caption TaskBanner(engine::Object& hud, std::string_view emoji, std::string task
                    engine::Placement placement = {.anchor = engine::anchor::kBottom, .at = {0, 98}},
                    Tone tone = Tone::Gold);
 
+// A place for a shout that leaves the heads of standing people clear.
+inline constexpr engine::Placement kHighBanner{.anchor = engine::anchor::kTop, .at = {0, -195}};
+
 // A tilted shout such as "Busted!", which may hold emoji. Its root starts at scale zero: scale it to one.
 Caption PopInBanner(engine::Object& hud, std::string text, Tone tone = Tone::Pink,
                     engine::Placement placement = {.anchor = engine::anchor::kTop, .at = {0, -230}});

@@ -129,6 +129,14 @@ Object& EmojiMark(Object& target, std::string_view emoji, Vec3 offset) {
     return root;
 }
 
+Image& WatchLamp(Object& parent, const Placement& placement) {
+    Image& lamp = AddPanel(parent, "WatchLamp", OrSized(placement, {84, 84}),
+                           {.radius = 42, .shadow = 0.3f, .gloss = 0.3f});
+    lamp.color = palette::kGreen;
+    Icon(lamp.GetObject(), "👀", {.size = {58, 58}});
+    return lamp;
+}
+
 Object& DangerCone(Object& eyes, const ConeOptions& options) {
     Object& cone = eyes.Create("DangerCone");
     AddFan(cone, options, 0);

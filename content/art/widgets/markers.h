@@ -25,6 +25,9 @@ engine::Object& DangerMark(engine::Object& head, std::string sign = "!", Tone to
 // A throbbing emoji over something.
 engine::Object& EmojiMark(engine::Object& target, std::string_view emoji, engine::Vec3 offset = kOverHead);
 
+// A disc with a pair of eyes, on any canvas, that says whether someone is watching. It starts green.
+engine::Image& WatchLamp(engine::Object& parent, const engine::Placement& placement);
+
 struct ConeOptions {
     float length = 1.6f;
     // From edge to edge, in degrees.

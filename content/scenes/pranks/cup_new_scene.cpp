@@ -55,8 +55,8 @@ void GiveLemon(Scene& scene, const art::Person& player, Visuals& visuals) {
     art::Place(*player.rightHand, "Lemon", lemon, {.at = {0, -0.045f, 0.02f}});
 
     visuals.bipedIK = player.root->Add<LimbIk>();
-    visuals.bipedIK->rightHand.target =
-        art::Group(scene, "OverTheGlass", {.at = kGlass + Vec3(0.02f, kSqueezeHeight + 0.06f, 0), .facing = -90});
+    visuals.bipedIK->rightHand.target = art::Group(
+        scene, "OverTheGlass", {.at = kGlass + Vec3(0.02f, kSqueezeHeight + 0.06f, 0), .facing = -90});
     visuals.bipedIK->spine.target = scene.Create("LeaningIn", {0.47f, 1.25f, -0.08f});
     EachFrame(*player.root, [&] {
         const float reach = visuals.bipedIK->rightHand.positionWeight;
@@ -96,11 +96,13 @@ void BuildCupNew(Scene& scene) {
     AddGarden(scene);
     AddCamera(scene, kView);
     const art::Person& player = art::Woman(
-        scene, {.at = kPlayerSeat.at, .facing = kPlayerSeat.facing, .look = looks::Heroine(), .seated = true});
-    const art::Person& wife = art::Woman(scene, {.at = kWifeSeat.at,
-                                                 .facing = kWifeSeat.facing,
-                                                 .wardrobe = {looks::Wife(), looks::Woman(2), looks::Woman(3)},
-                                                 .seated = true});
+        scene,
+        {.at = kPlayerSeat.at, .facing = kPlayerSeat.facing, .look = looks::Heroine(), .seated = true});
+    const art::Person& wife =
+        art::Woman(scene, {.at = kWifeSeat.at,
+                           .facing = kWifeSeat.facing,
+                           .wardrobe = {looks::Wife(), looks::Woman(2), looks::Woman(3)},
+                           .seated = true});
     const art::Person& man =
         art::Man(scene, {.at = kManSeat.at, .facing = kManSeat.facing, .wardrobe = looks::Men(3)});
 
@@ -114,7 +116,8 @@ void BuildCupNew(Scene& scene) {
     cast.bar = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -170}});
     cast.bar->SetLocalScale(0);
     cast.you = art::YouMarker(*player.head, {0, 0.3f, 0});
-    cast.tutorial = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold to squeeze!");
+    cast.tutorial =
+        art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold to squeeze!");
 
     auto& level = scene.Create("Level").Add<LevelController>();
     level.characters = cast;

@@ -64,14 +64,16 @@ Object& OpenBook(Object& palm) {
     half.Box({0.17f, 0.012f, 0.24f}, 0xf0483c, 0.004f).At(0.085f, 0, 0);
     half.Box({0.155f, 0.022f, 0.22f}, art::paint::kCream, 0.004f).At(0.08f, -0.015f, 0);
     half.Box({0.1f, 0.004f, 0.045f}, art::paint::kGold, 0).At(0.085f, 0.007f, 0.05f);
-    return art::Place(palm, "Book", Shape().Add(half).Turned(0, 0, -16).MirrorX(), {.at = {0, -0.03f, 0.06f}});
+    return art::Place(palm, "Book", Shape().Add(half).Turned(0, 0, -16).MirrorX(),
+                      {.at = {0, -0.03f, 0.06f}});
 }
 
 Toungue& AddTongue(const art::Person& person) {
     auto& tongue = person.root->Add<Toungue>();
     tongue.tongueObj = art::Group(person.humanoid->Lips(), "Tongue", {.at = {0, -0.012f, -0.035f}});
     tongue.tongue = art::Group(*tongue.tongueObj, "Length", {.scale = 0});
-    const Shape shape = Shape().Ball({0.036f, 0.02f, kTongueLength * 0.58f}, 0xff5c88).At(0, 0, 0.09f).Glossy();
+    const Shape shape =
+        Shape().Ball({0.036f, 0.02f, kTongueLength * 0.58f}, 0xff5c88).At(0, 0, 0.09f).Glossy();
     Object& tip = art::Place(*tongue.tongue, "Tip", shape);
 
     const PropertyTrack flick{PropertyTrack::Property::Rotation,
@@ -155,8 +157,9 @@ Visuals& AddVisuals(Object& seat, const art::Person& person, Object& heldItem) {
     visuals.dangerFx = fx::Danger(*person.head, {.at = {0.22f, -0.1f, 0}});
     visuals.lookArea = AddPinnedCanvas(*person.head, "LookArea", {0, 0.3f, 0});
     visuals.dangerAreaImg = art::WatchLamp(*visuals.lookArea, {.at = {0, 46}});
-    for (const Ref<Object>& prop : {visuals.glass, visuals.blindStick, visuals.youText, visuals.toungue->tongueObj,
-                                    visuals.holdItemPlayer, visuals.leftHoldItem, visuals.lookArea})
+    for (const Ref<Object>& prop :
+         {visuals.glass, visuals.blindStick, visuals.youText, visuals.toungue->tongueObj,
+          visuals.holdItemPlayer, visuals.leftHoldItem, visuals.lookArea})
         prop->SetActive(false);
     return visuals;
 }

@@ -56,7 +56,8 @@ void AddSundaeTable(Object& parent, Vec3 at, Paint flavour) {
 
 Object& AddDoor(Scene& scene, const art::RoomShell& room) {
     const art::Placement place = room.OnBackWall(kDoorway.x);
-    const Shape daylight = Shape().Panel({1, 2.15f}, 0xd8f8c0).FadingTo(0x70c8ff).At(0, 1.075f, 0.02f).Glowing();
+    const Shape daylight =
+        Shape().Panel({1, 2.15f}, 0xd8f8c0).FadingTo(0x70c8ff).At(0, 1.075f, 0.02f).Glowing();
     art::PlaceBackdrop(room.root, "Daylight", daylight, place);
     art::Picture(room.root, "👋", art::Sized(room.OnBackWall(kDoorway.x, 2.55f), 1.4f));
     return art::Door(scene, place, 0xffc84a, /*onSolidWall=*/false).leaf;
@@ -65,9 +66,10 @@ Object& AddDoor(Scene& scene, const art::RoomShell& room) {
 }  // namespace
 
 Object& Parlour(Scene& scene) {
-    const art::RoomShell room = art::Room(
-        scene,
-        {.colors = kColors, .floor = PatternKind::Checker, .wallpaper = PatternKind::Dots, .back = kDoorway.z});
+    const art::RoomShell room = art::Room(scene, {.colors = kColors,
+                                                  .floor = PatternKind::Checker,
+                                                  .wallpaper = PatternKind::Dots,
+                                                  .back = kDoorway.z});
     art::Sofa(room.root, {.facing = 180}, kColors.upholstery);
     art::Rug(room.root, {.at = {0, 0, -0.45f}}, 1.05f, 0x48c0c8);
     AddAwning(room);

@@ -130,7 +130,8 @@ void BuildBlindLick(Scene& scene) {
     auto& acting = scene.Create("Acting").Add<blind_lick::Acting>();
     acting.rules = input;
     acting.question =
-        art::PopInBanner(hud, "What now?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 315}}).root;
+        art::PopInBanner(hud, "What now?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 315}})
+            .root;
     acting.busted = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red, art::kHighBanner).root;
     acting.won = art::PopInBanner(hud, "So sweet! 😍", art::Tone::Green, art::kHighBanner).root;
 }

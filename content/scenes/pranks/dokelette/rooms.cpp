@@ -43,7 +43,11 @@ void AddMirrorBall(Object& parent, Vec3 at) {
 void AddSpeaker(Object& parent, const art::Placement& placement) {
     Shape speaker;
     speaker.Block({0.56f, 1.5f, 0.4f}, 0x32285a, 0.03f);
-    speaker.Ring(0.17f, 0.022f, 0x50e0e8).Turned(90, 0, 0).At(0, 0.3f, 0.2f).Glowing().Repeat(3, {0, 0.45f, 0});
+    speaker.Ring(0.17f, 0.022f, 0x50e0e8)
+        .Turned(90, 0, 0)
+        .At(0, 0.3f, 0.2f)
+        .Glowing()
+        .Repeat(3, {0, 0.45f, 0});
     speaker.Ball({0.07f, 0.07f, 0.03f}, paint::kSteel).At(0, 0.3f, 0.2f).Repeat(3, {0, 0.45f, 0});
     art::Place(parent, "Speaker", speaker, placement);
 }
@@ -87,8 +91,8 @@ void AddExhibit(Object& parent, Vec3 at, float height, const Shape& sculpture) {
 }  // namespace
 
 void Disco(Object& parent) {
-    const art::RoomShell room =
-        art::Room(parent, {.colors = {0x4c34a0, 0x30206c, 0x382868, 0x2c2058, 0xff5c9c, 0x38c4b0}, .back = 2});
+    const art::RoomShell room = art::Room(
+        parent, {.colors = {0x4c34a0, 0x30206c, 0x382868, 0x2c2058, 0xff5c9c, 0x38c4b0}, .back = 2});
     AddDanceFloor(room.root);
     AddEqualiser(room);
     AddMirrorBall(parent, {0, 2.5f, 1});

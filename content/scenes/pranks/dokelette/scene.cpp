@@ -182,10 +182,11 @@ void AddEndings(Scene& scene, const Cast& cast, const TouchController& touch, Lo
 void AddHints(Object& hud, LevelController& level, TouchController& touch, const Cast& cast) {
     Object& barHolder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
     barHolder.SetLocalScale(0);
-    touch.progreesBar = art::ProgressBar(barHolder, {.placement = {.size = {300, 26}},
-                                                     .emoji = "💋",
-                                                     .fullAt = static_cast<float>(TouchController::kWinningFill)})
-                            .fill;
+    touch.progreesBar =
+        art::ProgressBar(barHolder, {.placement = {.size = {300, 26}},
+                                     .emoji = "💋",
+                                     .fullAt = static_cast<float>(TouchController::kWinningFill)})
+            .fill;
     level.tutor = {art::TaskBanner(hud, "😘", "Blow him kisses!").root, barHolder};
     art::TutorialHand(hud, {.anchor = anchor::kBottom, .at = {0, 140}}, "Hold while she texts!");
     Object& you = art::YouMarker(*cast.player.head, {0, 0.3f, 0});

@@ -50,8 +50,9 @@ void AnimatorController::Kiss() {
     kissingRig->SetEnabled(true);
     woman->SetTrigger("Cry");
     cry->Play();
-    TweenFromTo(*this, 0, kKissWeight, 1.5f, [this](float weight) { kissingRig->weight = weight; })
-        .Id(GetObject());
+    TweenFromTo(*this, 0, kKissWeight, 1.5f, [this](float weight) {
+        kissingRig->weight = weight;
+    }).Id(GetObject());
 }
 
 Routine AnimatorController::PlayFailEnding() {

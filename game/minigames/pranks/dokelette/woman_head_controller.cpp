@@ -28,7 +28,8 @@ Routine WomanHeadController::LookCycle() {
 
 void WomanHeadController::ShowDanger(Color color) {
     Color& shown = lookArea->material.color;
-    TweenValue(*lookArea, [&shown] { return shown; }, [&shown](Color now) { shown = now; }, color, 1);
+    TweenValue(
+        *lookArea, [&shown] { return shown; }, [&shown](Color now) { shown = now; }, color, 1);
 }
 
 Tween WomanHeadController::TweenGaze(float from, float to, float seconds) {
