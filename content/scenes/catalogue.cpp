@@ -22,6 +22,9 @@ void BuildRunner(Scene& scene);
 void BuildShootArrow(Scene& scene);
 void BuildRedLightGreenLight(Scene& scene);
 void BuildJumpOverSweeper(Scene& scene);
+void BuildSwapHumans(Scene& scene);
+void BuildKissing(Scene& scene);
+void BuildMoneyGun(Scene& scene);
 
 // puzzles/, those of choice
 
@@ -41,6 +44,9 @@ constexpr MiniGameScene kMiniGames[] = {
     {"ShootArrow", BuildShootArrow, {.waitsForReady = true}},
     {"RedLightGreenLight", BuildRedLightGreenLight, {.hasEnding = false}},
     {"JumpOverSweeper", BuildJumpOverSweeper, {.hasEnding = false}},
+    {"SwapHumans", BuildSwapHumans, {}},
+    {"Kissing", BuildKissing, {.waitsForReady = true}},
+    {"MoneyGun", BuildMoneyGun, {.waitsForReady = true}},
 
     // Choices.
 

@@ -1,0 +1,148 @@
+#include "content/scenes/action/swap_humans/pool_party.h"
+#include "content/scenes/action/swap_humans/suitor.h"
+#include "game/minigames/action/swaphumans/level_controller.h"
+#include "game/minigames/action/swaphumans/man_controller.h"
+#include "game/minigames/action/swaphumans/random_spawner.h"
+#include "game/minigames/action/swaphumans/swap_controller.h"
+
+// A pool party. Suitors queue on a carpet: to the left is the water, and to the right the player's dance
+// floor.
+namespace content {
+
+namespace {
+
+using namespace MiniGames::SwapHumans;
+using swap_humans::Suitor;
+
+constexpr Framing kView{.from = {0, 3.15f, -5.7f}, .towards = {0, 1.42f, 0}, .fieldOfView = 44};
+// The spawner finds places for just so many.
+constexpr std::array<int, ManController::kVariants> kQueueLengths{2, 3, 4, 5, 6, 7};
+
+// Leads the hostess and the interface through each man's turn.
+class Host : public Behaviour {
+public:
+    Ref<art::Person> hostess;
+    Ref<Object> card;
+    Ref<Text> name;
+    Ref<Text> boast;
+    Ref<Text> count;
+    Ref<Object> task;
+    Ref<Object> hint;
+    Ref<Object> you;
+    Ref<Object> yes;
+    Ref<Object> no;
+    Ref<Object> finale;
+    Ref<ParticleSystem> confetti;
+
+private:
+    void Start() override { StartRoutine(Run()); }
+
+    Routine Run() {
+        const ManController& queue = *ManController::instance;
+        for (int place = 0; place < queue.howManyMann; ++place) {
+            auto& suitor = queue.mans[place]->GetObject().Get<Suitor>();
+            suitor.place = place;
+            Introduce(suitor, queue.howManyMann);
+            co_await Until([place] { return LevelController::instance->isWin > place; });
+            // By now his face has begun to tell which way the swipe went.
+            co_await Seconds(0.1f);
+            const SkinnedMeshRenderer& skin = *suitor.GetObject().Get<art::Person>().skin;
+            Judge(skin.GetBlendShapeWeight(SwapController::kChosenFace) > 0);
+            if (queue.IsEveryoneSwiped()) break;
+            co_await Seconds(1.6f);
+        }
+        co_await Seconds(1.1f);
+        hostess->animator->Play("Cheer");
+        confetti->Play();
+        TweenScale(*finale, 1, 0.3f).Ease(Ease::OutBack);
+    }
+
+    void Introduce(const Suitor& suitor, int queueLength) {
+        name->text = suitor.name;
+        boast->text = suitor.boast;
+        count->text = std::to_string(suitor.place + 1) + "/" + std::to_string(queueLength);
+        TweenScale(*card, 1, 0.3f).Ease(Ease::OutBack);
+    }
+
+    void Judge(bool isChosen) {
+        hint->SetActive(false);
+        you->SetActive(false);
+        for (const auto& sign : {task, card}) TweenScale(*sign, 0, 0.2f).Ease(Ease::InBack);
+        TweenScale(isChosen ? *yes : *no, 1, 0.25f).Ease(Ease::OutBack);
+        TweenScale(isChosen ? *yes : *no, 0, 0.2f).Delay(0.85f);
+        hostess->animator->Play(isChosen ? "Welcome" : "Dismiss");
+    }
+};
+
+void CastSuitors(Scene& scene, RandomSpawner& spawner) {
+    for (int number = 0; number < looks::kMenCount; ++number)
+        spawner.Mans.emplace_back(Suitor::Cast(scene, number).GetObject());
+    for (int place = 0; place < kQueueLengths.back(); ++place) {
+        // In a zigzag, so that every face shows.
+        const float aside = place == 0 ? 0 : place % 2 ? -0.3f : 0.3f;
+        spawner.mans.emplace_back(scene.Create("Place", {aside, 0, place * swap_humans::kQueueSpacing}));
+    }
+}
+
+art::Person& CastHostess(Scene& scene) {
+    art::Person& hostess =
+        art::Woman(scene, {.at = {0.9f, 0, 1.3f}, .facing = 200, .look = looks::Heroine()});
+    hostess.animator->Start("Ponder", clips::HandOnHip())
+        .State("Welcome", clips::FirstSeconds(1.6f, clips::Clap()))
+        .Then("Ponder")
+        .State("Dismiss", clips::FirstSeconds(1.8f, clips::Laugh()))
+        .Then("Ponder")
+        .State("Cheer", clips::Cheer());
+
+    return hostess;
+}
+
+// The front man's profile, between the signs of the two ways.
+void AddProfile(Object& hud, Host& host) {
+    Object& card =
+        art::Card(hud, {.anchor = anchor::kBottom, .at = {0, 128}, .size = {330, 104}}).GetObject();
+    host.card = card;
+    host.name = art::Label(card, "", {.at = {0, 21}, .size = {290, 46}}, 38, art::palette::kPink);
+    host.boast = art::BodyText(card, "", {.at = {0, -23}, .size = {310, 36}}, 24);
+    Object& tab = art::Panel(card, {.anchor = anchor::kTopRight, .at = {-34, 4}, .size = {72, 38}},
+                             art::Tone::Purple, 19)
+                      .GetObject();
+    host.count = art::Label(tab, "", Stretched(6, 2), 24);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Placement placement{.anchor = anchor::kBottom, .at = {side * 216, 128}, .size = {84, 84}};
+        Object& sign =
+            art::Panel(hud, placement, side < 0 ? art::Tone::Blue : art::Tone::Pink, 42).GetObject();
+        art::Icon(sign, side < 0 ? "👎" : "😍", {.at = {0, 2}, .size = {60, 60}});
+    }
+}
+
+void AddInterface(Scene& scene, Host& host) {
+    Object& hud = art::Hud(scene);
+    AddProfile(hud, host);
+    host.task =
+        art::TaskBanner(hud, "💘", "Dunk him or date him!", {.anchor = anchor::kTop, .at = {0, -140}}).root;
+    host.hint =
+        art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 255}}, {280, 0}, true, "Swipe fast!");
+    host.you = art::YouMarker(*host.hostess->head);
+    host.yes = art::PopInBanner(hud, "It's a match! 😍", art::Tone::Pink).root;
+    host.no = art::PopInBanner(hud, "Nope! 💦", art::Tone::Blue).root;
+    host.finale = art::PopInBanner(hud, "Party time! 🎉", art::Tone::Green).root;
+}
+
+}  // namespace
+
+void BuildSwapHumans(Scene& scene) {
+    swap_humans::PoolParty(scene, ManController::Variant());
+    Object& level = scene.Create("Level");
+    level.Add<LevelController>();
+    level.Add<ManController>().howManyMan = kQueueLengths;
+    CastSuitors(scene, level.Add<RandomSpawner>());
+    scene.Create("Swipes").Add<SwapController>().camera = AddCamera(scene, kView).GetObject();
+
+    auto& host = scene.Create("Host").Add<Host>();
+    host.hostess = CastHostess(scene);
+    host.confetti = fx::Confetti(scene, {.at = {0, 0.6f, 0.8f}, .scale = 1.3f});
+    AddInterface(scene, host);
+}
+
+}  // namespace content

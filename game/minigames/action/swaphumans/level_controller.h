@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/minigames/common/mini_game.h"
+
+// A queue of men steps up one at a time, and a quick swipe sends each off to the left or to the right.
+// The level is won when the queue is empty, and cannot be lost.
+namespace MiniGames::SwapHumans {
+
+class LevelController : public MiniGameController {
+public:
+    enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3 };
+
+    static inline Ref<LevelController> instance;
+
+    LevelStates levelState = LevelStates::Start;
+    // The swipes made so far, which is also the next man's place in the queue.
+    int isWin = 0;
+
+private:
+    void Awake() override { instance = this; }
+    void OnTouchDown() override;
+    void OnTouchUp() override {}
+    void OnDrag() override {}
+};
+
+}  // namespace MiniGames::SwapHumans
