@@ -25,6 +25,8 @@ void BuildJumpOverSweeper(Scene& scene);
 void BuildSwapHumans(Scene& scene);
 void BuildKissing(Scene& scene);
 void BuildMoneyGun(Scene& scene);
+void BuildEscalatorPrank(Scene& scene);
+void BuildPostIt(Scene& scene);
 
 // puzzles/, those of choice
 
@@ -47,6 +49,8 @@ constexpr MiniGameScene kMiniGames[] = {
     {"SwapHumans", BuildSwapHumans, {}},
     {"Kissing", BuildKissing, {.waitsForReady = true}},
     {"MoneyGun", BuildMoneyGun, {.waitsForReady = true}},
+    {"EscalatorPrank", BuildEscalatorPrank, {.canFail = true}},
+    {"PostIt", BuildPostIt, {.canFail = true}},
 
     // Choices.
 

@@ -1,0 +1,56 @@
+#include "content/scenes/action/escalator_prank/cast.h"
+#include "engine/animation/humanoid.h"
+
+namespace content::escalator_prank {
+namespace {
+
+Object& ShoulderHold(const art::Person& person, Side side) {
+    Object& place =
+        person.humanoid->GetBone(Bone::Chest).Create("Hold", Mirrored(side, Vec3{-0.17f, 0.02f, 0.06f}));
+    place.SetLocalRotation(Mirrored(side, PalmFacing({0.1f, 0.5f, -1}, kRight)));
+    return place;
+}
+
+Template Character(const art::Look& look) {
+    return {"Character", [look](Object& holder) {
+                const art::Person& person = art::Someone(holder, {.look = look});
+                person.animator->Start("Idle", clips::HandOnHip())
+                    .OnTrigger("flirt", "Blow_Kiss", clips::Lasting(1.4f, clips::BlowKiss()))
+                    .State("Banana", clips::FirstSeconds(1, clips::Flirt()))
+                    .Transition({.from = "Blow_Kiss",
+                                 .to = "Banana",
+                                 .when = {Condition::Equals("banana", 1)},
+                                 .exitTime = 0.95f})
+                    .OnTrigger("missed", clips::Facepalm());
+                person.face->MapBlendShape(1, {.smile = 0.6f})
+                    .MapBlendShape(4, {.blink = 0.2f})
+                    .MapBlendShape(11, {.kiss = 0.8f});
+
+                Object& root = *person.root;
+                auto& visual = root.Add<rules::PlayerVisiuals>();
+                visual.bipedIK = root.Add<FullBodyIk>();
+                visual.lookAtIK = root.Add<LookAtIk>();
+                visual.interactionSystem = root.Add<HandInteractions>();
+                visual.animator = person.animator;
+                visual.skinnedMeshRenderer = person.skin;
+                visual.head = person.head;
+                visual.mouth = person.humanoid->Lips();
+                visual.touchTargetLeftHand = visual.touchTargetLeftHand2 = ShoulderHold(person, Side::Left);
+                visual.touchTargetRightHand = visual.touchTargetRightHand2 =
+                    ShoulderHold(person, Side::Right);
+            }};
+}
+
+}  // namespace
+
+void CastPlayer(Object& ride, rules::HumanController& humans) {
+    auto& player = art::Group(ride, "Player", {.at = {kLane, 0, 0}, .facing = -30}).Add<rules::Player>();
+    player.sellectedCharacter = rules::Player::Char::Woman;
+    player.visuals = {Character(looks::Boyfriend()), Character(looks::Heroine())};
+    player.turnRotation = art::Group(ride, "Flirting", {.facing = -112});
+    player.turnBackPos = art::Group(ride, "Riding");
+    player.humanController = humans;
+    humans.player = player;
+}
+
+}  // namespace content::escalator_prank

@@ -1,0 +1,203 @@
+#include "content/scenes/action/post_it/fairground.h"
+#include "content/scenes/action/post_it/hud.h"
+#include "engine/animation/humanoid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rag_doll.h"
+#include "engine/physics/rigidbody.h"
+#include "game/minigames/action/postit/animation_controller.h"
+#include "game/minigames/action/postit/effects.h"
+#include "game/minigames/action/postit/player_move_controller.h"
+#include "game/minigames/action/postit/ragdoll_conntroller.h"
+#include "game/minigames/action/postit/tap_timing_controller.h"
+
+// The player's ex has had himself blown up to ten times his size, and stands at the end of the track.
+namespace content {
+namespace {
+
+using namespace MiniGames::PostIt;
+using namespace post_it;
+
+// All three are seen from the runner's feet.
+constexpr Framing kRunView{.from = {-5.4f, 2.5f, -0.6f}, .towards = {4, 2.1f, 0.35f}, .fieldOfView = 68};
+constexpr Framing kRiseView{
+    .from = {-5.2f, 2.4f, -1.7f}, .towards = {1.5f, 1.2f, 0}, .fieldOfView = 58, .blendSeconds = 0.7f};
+constexpr Framing kFallView{
+    .from = {-3, 1.3f, -3.9f}, .towards = {0.3f, 1.6f, 0}, .fieldOfView = 52, .blendSeconds = 1.6f};
+
+constexpr float kGiantScale = 9.5f;
+// One of his legs is in line with the track, so that a note thrown at any height meets him.
+constexpr Vec3 kGiantPlace{kLandingX + 4.2f, 0, 0.35f};
+constexpr float kNoteWidth = 0.34f;
+constexpr float kStuckNoteScale = 5.5f;
+
+DollyCart& AddCart(Scene& scene) {
+    constexpr float kSpacing = 0.25f;
+    // It ends just beyond the jump zone, so that it does not drag a fallen runner along.
+    constexpr float kLength = kTrampolineEnd + 0.25f;
+    std::vector<Vec3> points;
+    for (float x = 0; x <= kLength; x += kSpacing)
+        points.emplace_back(x, kTrampolineHeight * InverseLerp(kRampStart, kTrampolineStart, x), 0);
+    auto& cart = scene.Create("Cart").Add<DollyCart>();
+    cart.spline = scene.Create("Track").Add<DollyTrack>(points);
+    cart.facesForward = false;
+    return cart;
+}
+
+const art::Person& CastRunner(Object& cart) {
+    art::Look sporty = looks::Heroine();
+    sporty.top = art::Top::Tee;
+    sporty.bottom = art::Bottom::Shorts;
+    sporty.hair = art::Hair::Ponytail;
+    sporty.bottomColor = sporty.shoeColor = 0xffffff;
+    const art::Person& runner = art::Woman(cart, {.facing = 90, .look = sporty});
+    runner.animator->Start("Idle", clips::Idle())
+        .OnTrigger("Idle", "Idle")
+        .OnTrigger("Run", clips::Walk())
+        .BlendToward("Blend", clips::Run(TapTimingController::kTopSpeed))
+        .OnTrigger("Jump", clips::Lasting(0.55f, clips::FirstSeconds(0.3f, clips::TakeOff())))
+        .Fade(0.1f)
+        .Then("Fly", clips::TakeOff())
+        .OnTrigger("Post", clips::Lasting(1.2f, clips::ReachUp()))
+        .OnTrigger("Win", clips::Land())
+        .Fade(0.08f)
+        .Then("Dance", clips::DiscoDance());
+    Object& marker = runner.root->Create("Marker", kUp);
+    marker.tag = "Player";
+    marker.Add<SphereCollider>(0.1f).isTrigger = true;
+    AddRagDoll(*runner.humanoid);
+    runner.root->Add<RagdollConntroller>().anim = runner.animator;
+    return runner;
+}
+
+// It is read from -z.
+Object& Note(Object& hand) {
+    art::Shape paper;
+    paper.Box({kNoteWidth, kNoteWidth, 0.004f}, 0xffe63c, 0).Glowing(0.6f);
+    paper.Box({kNoteWidth, 0.05f, 0.006f}, 0xffc820, 0).At(0, kNoteWidth / 2 - 0.025f, 0).Glowing(0.6f);
+    Object& note = art::Place(hand, "Note", paper, {.at = {0, -0.03f, 0.14f}, .pitch = 90});
+    art::Decal(note, "🤡", 0.17f, {.at = {0, 0.025f, -0.006f}, .facing = 180});
+    art::WorldLabel(note, "LOSER", {0, -0.11f, -0.008f}, {0.31f, 0.11f}).label.color = art::palette::kRed;
+    return note;
+}
+
+// How far his front stands out at that height, in metres.
+float GiantFront(float height) {
+    constexpr Curve::Key kProfile[] = {
+        {0.7f, 0.1f}, {1, 0.17f}, {1.3f, 0.17f}, {1.45f, 0.23f}, {1.7f, 0.25f}};
+    static const Curve profile{{std::begin(kProfile), std::end(kProfile)}};
+    return kGiantScale * profile.At(height / kGiantScale);
+}
+
+// The thrown note grows and turns flat to the giant, who is shocked by it.
+void DirectNote(AnimationController& animation, const art::Person& giant) {
+    ParticleSystem& slap = fx::Stars(*animation.postPos, {.scale = 5});
+    EachFrame(animation.GetObject(), [&, isThrown = false]() mutable {
+        if (isThrown) return;
+        Object& note = *animation.post;
+        const Vec3 at = note.Position();
+        animation.postPos->SetPosition({kGiantPlace.x - GiantFront(at.y), at.y, at.z});
+        if (note.Parent() != animation.game.Get()) return;
+        isThrown = true;
+        TweenRotateTo(note, FromEuler({0, 90, 8}), 0.2f);
+        TweenScale(note, kStuckNoteScale, 0.3f).OnComplete(note, [&] {
+            slap.Play();
+            giant.face->expression = {.surprised = 1, .sad = 0.5f};
+        });
+    });
+}
+
+// She sinks with the trampoline's bed, and keeps her momentum when she goes limp.
+void DirectRunner(const art::Person& runner, SkinnedMeshRenderer& bed, const art::Person& giant) {
+    Object& skeleton = runner.root->Child(0);
+    ParticleSystem& dizzy = fx::Dizzy(*runner.head);
+    EachFrame(*runner.root, [&, rest = skeleton.LocalPosition()] {
+        if (dizzy.IsPlaying()) return;
+        if (!runner.humanoid->isLimp) {
+            skeleton.SetLocalPosition(rest - kUp * 0.003f * bed.GetBlendShapeWeight(0));
+            return;
+        }
+        dizzy.Play();
+        giant.animator->SetTrigger("laugh");
+        for (Rigidbody* part : runner.root->FindAllInChildren<Rigidbody>()) {
+            const float height = part->GetObject().Position().y - runner.root->Position().y;
+            part->velocity = {0.4f + 1.2f * height, 0, 0};
+        }
+    });
+}
+
+JumpTrigger& AddJumpZone(Scene& scene) {
+    Object& zone = scene.Create("JumpZone", {(kTrampolineStart + kTrampolineEnd) / 2, 1.5f, 0});
+    zone.Add<BoxCollider>(Vec3{kTrampolineEnd - kTrampolineStart, 2, 2}).isTrigger = true;
+    zone.Add<PlayTutorial>();
+
+    Object& sign = art::Group(scene, "JumpSign", {.at = zone.Position() + kUp * 0.9f, .facing = 90});
+    sign.Add<JumpBoostText>().jumpBoost = art::WorldLabel(sign, "JUMP!", {}, {2.8f, 1}).root;
+    return zone.Add<JumpTrigger>();
+}
+
+void AddEffects(Object& director, const art::Person& runner) {
+    auto& effects = director.Add<ParticleEffectController>();
+    effects.speedFx = fx::SpeedLines(*runner.root);
+    effects.speedFx->burst = 12;
+    effects.jumpFx = fx::Dust(*runner.root);
+    auto& emoji = director.Add<EmojiController>();
+    for (const char* face : {"😈", "😜", "😎"}) emoji.emoji.emplace_back(fx::Reaction(*runner.head, face));
+
+    ParticleSystem& confetti = fx::ConfettiRain(director, {.at = {kLandingX, 4, 0}});
+    director.Get<LevelController>().OnLevelStateChanged.Add(director, [&](LevelState state) {
+        if (state == LevelState::Run) effects.jumpFx->Play();
+        if (state == LevelState::Win) confetti.Play();
+    });
+}
+
+CameraController& AddChaseCameras(Scene& scene, Object& runner) {
+    CameraController& cameras = AddCameras(scene, {kRunView, kRiseView, kFallView});
+    for (const Ref<VirtualCamera>& camera : cameras.virtualCameras) {
+        camera->FollowFromHere(runner);
+        camera->damping = 0.06f;
+    }
+    return cameras;
+}
+
+}  // namespace
+
+void BuildPostIt(Scene& scene) {
+    Object& director = scene.Create("Level");
+    auto& level = director.Add<LevelController>();
+    BuildFairground(scene);
+    SkinnedMeshRenderer& bed = BuildTrampoline(scene);
+    director.Add<Tranboline>().mesh = bed;
+
+    auto& taps = director.Add<TapTimingController>();
+    taps.cart = AddCart(scene);
+    taps.jumpTrigger = AddJumpZone(scene);
+    const art::Person& runner = CastRunner(taps.cart->GetObject());
+    const art::Person& giant =
+        art::Man(scene, {.at = kGiantPlace, .facing = -90, .scale = kGiantScale, .look = looks::Boyfriend()});
+    giant.animator->Start("Smug", clips::HandsOnHips()).OnTrigger("laugh", clips::Laugh()).AtSpeed(0.6f);
+    level.cameraController = AddChaseCameras(scene, *runner.root);
+
+    auto& animation = director.Add<AnimationController>();
+    animation.animator = runner.animator;
+    animation.post = Note(*runner.rightHand);
+    animation.postPos = scene.Create("NoteTarget");
+    animation.game = scene.Create("Airborne");
+
+    auto& move = director.Add<PlayerMoveController>();
+    move.JumpEase = {{{0, 0, 2}, {1, 1, 0}}};
+    move.cameraController = level.cameraController;
+    move.player = runner.root;
+    move.game = animation.game;
+    move.aimIK = runner.root->Add<AimIk>();
+    move.aimIK->target = giant.head;
+    const float apexX = kLandingX - PlayerMoveController::kFallDistance;
+    for (const float x : {kRampStart, kTrampolineStart, 13.5f, 15.0f, kTrampolineEnd, apexX})
+        move.pos.emplace_back(scene.Create("Waypoint", {x, kTrampolineHeight, 0}));
+
+    AddEffects(director, runner);
+    DirectNote(animation, giant);
+    DirectRunner(runner, bed, giant);
+    AddHud(scene, level);
+}
+
+}  // namespace content
