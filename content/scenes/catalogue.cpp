@@ -16,6 +16,8 @@ void BuildBlindLick(Scene& scene);
 void BuildCupNew(Scene& scene);
 void BuildDokelette(Scene& scene);
 void BuildLegTouch(Scene& scene);
+void BuildHandHold(Scene& scene);
+void BuildOmuz(Scene& scene);
 
 // action/
 void BuildRunner(Scene& scene);
@@ -40,6 +42,8 @@ constexpr MiniGameScene kMiniGames[] = {
     {"CupNew", BuildCupNew, {.hasEnding = false}},
     {"Dokelette", BuildDokelette, {.canFail = true}},
     {"LegTouch", BuildLegTouch, {.canFail = true, .waitsForReady = true}},
+    {"HandHold", BuildHandHold, {.canFail = true, .waitsForReady = true}},
+    {"Omuz", BuildOmuz, {.canFail = true, .waitsForReady = true}},
 
     // Action and timing.
     {"Runner", BuildRunner, {.canFail = true}},

@@ -1,5 +1,6 @@
 #include "content/art/people/person.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "content/art/clips/clips.h"
@@ -38,15 +39,17 @@ Object& AddHair(Object& parent, const Look& look, Detail detail, const engine::H
 
 void AddOutfit(Person& person, const Look& look, const PersonOptions& options) {
     const engine::Humanoid& humanoid = *person.humanoid;
-    auto& body = AddPiece(*person.root, "Outfit", BodyMesh(look, options.detail, options.seated),
+    const bool isFull = std::ranges::count(options.fullDetailOutfits, std::ssize(person.outfits)) > 0;
+    const Detail detail = isFull ? Detail::Full : options.detail;
+    auto& body = AddPiece(*person.root, "Outfit", BodyMesh(look, detail, options.seated),
                           PersonMaterial(look), &humanoid);
     if (person.skin) {
         body.blendShapeOwner = person.skin;
     } else {
         person.skin = body;
     }
-    person.face->heads.emplace_back(AddHead(body.GetObject(), look, options.detail, &humanoid));
-    if (options.hairstyles.empty()) AddHair(body.GetObject(), look, options.detail, &humanoid);
+    person.face->heads.emplace_back(AddHead(body.GetObject(), look, detail, &humanoid));
+    if (options.hairstyles.empty()) AddHair(body.GetObject(), look, detail, &humanoid);
     body.GetObject().SetActive(options.wardrobe.empty());
     person.outfits.emplace_back(body.GetObject());
     person.renderers.emplace_back(body);

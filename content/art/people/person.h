@@ -26,6 +26,8 @@ struct PersonOptions {
     /// Narrows a flared skirt, so that it fits under a table. It does not make the person sit.
     bool seated = false;
     Detail detail = Detail::Full;
+    /// Entries of `wardrobe` that have full detail, whatever `detail` says.
+    std::vector<int> fullDetailOutfits;
     /// Unset: "Man" or "Woman".
     std::string name;
 };
