@@ -16,7 +16,8 @@ auto Bump(bool Behaviours::*isInReach, std::string button = "") {
     return [=](Playthrough& game) {
         Begin(game);
         const Behaviours& street = game.Find<Behaviours>();
-        game.Notice([&] { return street.*isInReach || LevelController::current->State() != LevelState::GamePlay; });
+        game.Notice(
+            [&] { return street.*isInReach || LevelController::current->State() != LevelState::GamePlay; });
         game.Tap(game.ScreenCentre());
         if (button.empty()) return;
         game.Wait(4.5f);

@@ -29,7 +29,24 @@ Clip Teeter() {
     const Pose tipped = Pose().Shift({-0.17f, 0.02f, 0}).Feet(kOnTiptoe).Face(kFrightened);
     const Pose one = tipped.Tilt(-9, 0, 9).Back(-8, 0, 8).Right(kOpenHigh).Left(kOutWide);
     const Pose other = tipped.Tilt(-5, 0, 4).Back(6, 0, -5).Left(kOpenHigh).Right(kOutWide);
-    return Keys(Pose().Face(kAstonished)).Hold(0.52f).To(0.2f, one, Pace::Snap).Loop().To(0.3f, other).Repeat(0.3f);
+    return Keys(Pose().Face(kAstonished))
+        .Hold(0.52f)
+        .To(0.2f, one, Pace::Snap)
+        .Loop()
+        .To(0.3f, other)
+        .Repeat(0.3f);
+}
+
+// She loses the fight, drops to her knees and wails.
+Clip PlopDown() {
+    const Pose down = Kneeling().Shift({-0.17f, 0, 0});
+    const Pose wailing = down.Back(-8).Head(-18).Face(kSobbing);
+    return Keys(Pose().Shift({-0.17f, 0.06f, 0}).Hands(kOpenHigh).Face(kFrightened))
+        .To(0.3f, down.Back(30).Hands(kOutWide).Face(kWincing), Pace::Strike)
+        .To(0.4f, wailing.Right(kFistHigh).Left(kFistReady))
+        .Loop()
+        .To(0.25f, wailing.Left(kFistHigh).Right(kFistReady))
+        .Repeat(0.25f);
 }
 
 Object& HandSpot(Object& root, const Vec3& at, const Vec3& fingers, const Vec3& palm) {
@@ -101,22 +118,24 @@ Object& HairFlower(Object& head, art::Paint color) {
     art::Shape flower;
     flower.Ball({.034f, .016f, .034f}, color).Sides(7).At(.04f, 0, 0).Around(5);
     flower.Ball(.024f, art::paint::kGold).Sides(7).At(0, .008f, 0);
-    Object& worn = art::Place(head, "HairFlower", flower, {.at = {.16f, .13f, .12f}, .facing = 40, .pitch = 65});
+    Object& worn =
+        art::Place(head, "HairFlower", flower, {.at = {.143f, .122f, .112f}, .facing = 40, .pitch = 65});
     worn.Get<MeshRenderer>().castShadows = false;
     worn.SetActive(false);
     return worn;
 }
 
 void BuildWoman(Object& root) {
-    const art::Person& woman = art::Woman(
-        root, {.wardrobe = {looks::Bride(), looks::Heroine(), looks::Heroine().Recolored(0x30b8f0),
-                            looks::Bride().Wearing(looks::Woman(2))}});
+    const art::Person& woman =
+        art::Woman(root, {.wardrobe = {looks::Bride(), looks::Heroine(), looks::Heroine().Recolored(0x30b8f0),
+                                       looks::Bride().Wearing(looks::Woman(2))}});
     Visuals& visuals = AddVisuals(root, woman);
     visuals.gelinlik = woman.outfits[0];
     visuals.dress = woman.outfits[1];
     visuals.cloth2 = {woman.outfits[2]};
     visuals.cloth3 = {woman.outfits[3]};
-    for (const uint32_t color : {0xff7fa8, 0xffffff, 0xb890ff}) visuals.hair.emplace_back(HairFlower(*woman.head, color));
+    for (const uint32_t color : {0xff7fa8, 0xffffff, 0xb890ff})
+        visuals.hair.emplace_back(HairFlower(*woman.head, color));
 
     visuals.biped->leftHand.target = root.Create("AtHerWaist", {-0.1f, 1.03f, 0.3f});
     Object& bouquet = art::Hold(woman, Side::Left, art::Bouquet(root));
@@ -130,7 +149,7 @@ void BuildWoman(Object& root) {
         .OnTrigger("idle", WithFace(Idle(), kHappy))
         .OnTrigger("FailWoman", Cry())
         .OnTrigger("Fall", Teeter())
-        .OnTrigger("RealFall", FallBack())
+        .OnTrigger("RealFall", PlopDown())
         .OnTrigger("PlayerIdle", Flirt())
         .OnTrigger("PlayerWalk", WithFace(Walk(kWalkSpeed), kSly))
         .OnTrigger("FailPlayer", Scared())
@@ -152,15 +171,16 @@ Template WomanTemplate() {
 }
 
 Animator& Guest(Object& parent, const art::Placement& seat, int number) {
-    const art::Look guests[] = {looks::Woman(5), looks::Man(1), looks::Man(8), looks::Woman(3), looks::Woman(9), looks::Man(6)};
+    const art::Look guests[] = {looks::Woman(5), looks::Man(1),   looks::Man(8),
+                                looks::Woman(3), looks::Woman(9), looks::Man(6)};
     const int count = static_cast<int>(std::size(guests));
     const art::Look& look = guests[number % count];
-    const art::Person& guest = art::Someone(
-        parent, {.at = seat.at,
-                 .facing = seat.facing,
-                 .look = number < count ? look : look.Recolored(art::paint::Bright(number)),
-                 .seated = true,
-                 .detail = art::Detail::Low});
+    const art::Person& guest =
+        art::Someone(parent, {.at = seat.at,
+                              .facing = seat.facing,
+                              .look = number < count ? look : look.Recolored(art::paint::Bright(number)),
+                              .seated = true,
+                              .detail = art::Detail::Low});
     for (MeshRenderer* part : guest.root->FindAllInChildren<MeshRenderer>()) part->castShadows = false;
     return guest.animator->Start("Sit", Sit()).OnTrigger("clap", Seated(Clap()));
 }

@@ -15,9 +15,11 @@ namespace {
 using namespace hand_hold;
 using namespace MiniGames::HandHold;
 
-constexpr Framing kWalkView{.from = {0, 3.8f, -9.6f}, .towards = {0, 1.3f, 0}, .fieldOfView = Characters::kRestingFieldOfView};
-constexpr Framing kOpeningView{.from = {0, 2.6f, -6.3f}, .towards = {0, 1.35f, 0}, .fieldOfView = 39};
-constexpr Framing kEndingView{.from = {0.1f, 3.1f, -7.4f}, .towards = {0.1f, 1.1f, 0}, .fieldOfView = 34, .blendSeconds = 0.6f};
+constexpr Framing kWalkView{
+    .from = {0, 3.9f, -10.2f}, .towards = {0, 1.12f, 0}, .fieldOfView = Characters::kRestingFieldOfView};
+constexpr Framing kOpeningView{.from = {0, 2.6f, -6.5f}, .towards = {0, 1.3f, 0}, .fieldOfView = 39};
+constexpr Framing kEndingView{
+    .from = {0.1f, 3, -7.4f}, .towards = {0.1f, 0.95f, 0}, .fieldOfView = 34, .blendSeconds = 0.6f};
 constexpr int kOpeningCamera = 1;
 
 constexpr float kGroomX = -0.1f;
@@ -38,10 +40,10 @@ DollyCart& AddTrack(Scene& scene) {
 }
 
 void AddPlaces(Object& party, Characters& cast) {
-    cast.playerPos = art::Group(party, "Player", {.at = kPlayerSpot, .facing = 165});
+    cast.playerPos = art::Group(party, "Player", {.at = kPlayerSpot, .facing = 152});
     cast.coupleRightPos = art::Group(party, "Groom", {.at = {kGroomX, 0, 0}, .facing = 180});
     cast.coupleLefPos = art::Group(party, "Bride", {.at = {kGroomX + kCoupleGap, 0, 0}, .facing = 180});
-    cast.runPos = party.Create("Away", {-0.4f, 0, -4.5f});
+    cast.runPos = party.Create("Away", {-0.5f, 0, -4});
     cast.praypos = party.Create("OnHisKnees", {-0.05f, 0, -0.55f});
     cast.rightPos = party.Create("HisPlace", {0.05f, 0, -0.8f});
     cast.leftPos = party.Create("HerPlace", {0.05f + kCoupleGap, 0, -0.8f});
@@ -59,13 +61,15 @@ void AddStolenHands(Object& party, Characters& cast) {
     cast.inteRpOS = party.Create("HisHand", kStolenHands - kUp * 0.008f);
     cast.playerRightHandTouchPosT = target({1, 0, -0.4f}, -kUp);
     cast.rightCoupleRightHandTouchPosT = target({-1, 0, -0.4f}, kUp);
-    party.Add<FxController>().hearts = fx::Hearts(party, {.at = kStolenHands + Vec3(0, -0.15f, -0.15f), .scale = 0.8f});
+    party.Add<FxController>().hearts =
+        fx::Hearts(party, {.at = kStolenHands + Vec3(0, -0.15f, -0.15f), .scale = 0.8f});
 }
 
 Bar& AddBar(Object& hud) {
     Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
     holder.SetLocalScale(0);
-    const art::Bar look = art::ProgressBar(holder, {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = Bar::kMark});
+    const art::Bar look =
+        art::ProgressBar(holder, {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = Bar::kMark});
     look.root.SetLocalScale(1 / Bar::kOpenScale);
     auto& bar = holder.Add<Bar>();
     bar.progressbar = look.fill;
@@ -76,7 +80,8 @@ Bar& AddBar(Object& hud) {
 // Shows how much of the walk is left, and comes and goes with the bar.
 void AddWalkGauge(Object& hud, const Characters& cast, const DollyCart& cart) {
     Object& holder = AddRect(hud, "WalkGauge", {.anchor = anchor::kBottom, .at = {0, 80}});
-    Slider& gauge = art::SliderBar(holder, {.placement = {.size = {300, 18}}, .tone = art::Tone::Pink, .emoji = "👰"});
+    Slider& gauge =
+        art::SliderBar(holder, {.placement = {.size = {300, 18}}, .tone = art::Tone::Pink, .emoji = "👰"});
     art::Icon(holder, "💍", {.at = {175, 4}, .size = {48, 48}});
     EachFrame(holder, [&] {
         holder.SetLocalScale(cast.bar->GetObject().LocalScale() / Bar::kOpenScale);
@@ -152,7 +157,8 @@ void BuildHandHold(Scene& scene) {
     Object& hud = art::Hud(scene);
     cast.task = art::TaskBanner(hud, "😈", "Steal the groom's hand!").root;
     cast.fail = art::PopInBanner(hud, "Busted! 😭", art::Tone::Red).root;
-    cast.tuto = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 170}}, "Hold, but not while she looks!");
+    cast.tuto = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 170}},
+                                      "Hold, but not while she looks!");
     cast.bar = AddBar(hud);
     cast.you = cast.bar->you = art::YouMarker(*cast.playerPos, {0, 1.92f, 0});
     AddWalkGauge(hud, cast, cart);

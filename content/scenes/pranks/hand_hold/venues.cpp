@@ -21,7 +21,11 @@ float RowAt(float row) {
 }
 
 Shape Strip(float width, float height, Paint color) {
-    return Shape().Panel({width, kBack - kFront}, color).Turned(-90, 0, 0).At(0, height, (kBack + kFront) / 2).Glossy(0);
+    return Shape()
+        .Panel({width, kBack - kFront}, color)
+        .Turned(-90, 0, 0)
+        .At(0, height, (kBack + kFront) / 2)
+        .Glossy(0);
 }
 
 // Its seat begins at the guest's place and runs away from the aisle, along +x.
@@ -53,7 +57,8 @@ Shape Posy() {
 void AddRunner(Object& venue) {
     constexpr Paint kVelvet = 0x6f78e0;
     art::PlaceBackdrop(venue, "Border", Strip(2.5f, -.006f, paint::kGold));
-    art::PlaceBackdrop(venue, "Runner", Strip(2.3f, 0, kVelvet), {}, {PatternKind::Diamonds, kVelvet.Lighter(.1f), .4f});
+    art::PlaceBackdrop(venue, "Runner", Strip(2.3f, 0, kVelvet), {},
+                       {PatternKind::Diamonds, kVelvet.Lighter(.1f), .4f});
     Shape petals;
     for (int petal = 0; petal < 320; ++petal) {
         petals.Panel({.06f, .085f}, petal % 3 ? kRose.Lighter(.4f * Scatter(petal)) : paint::kWhite)
@@ -73,6 +78,8 @@ Shape Chapel() {
     chapel.Block({.03f, 2.24f, .12f}, paint::kWood.Darker(.4f), 0).At(0, 0, .16f);
     chapel.Block({.5f, .9f, .1f}, 0x6fc8ff, 0).At(1.7f, 1, .16f).MirrorX().Glowing(.5f);
     chapel.Cylinder(.25f, .1f, 0xffc93c).Turned(90, 0, 0).At(1.7f, 1.9f, .105f).MirrorX().Glowing(.5f);
+    chapel.Ring(.08f, .016f, paint::kGold).Turned(90, 0, 0).At(.14f, 1, .23f).MirrorX().Glossy();
+    chapel.Heart(.5f, kRose).At(0, 1.62f, .24f).Glossy();
     chapel.Heart(.7f, 0xf5385a).At(0, 3.15f, .2f).Glossy();
     return chapel;
 }
@@ -133,7 +140,8 @@ void GardenWedding(Object& parent) {
         const Shape pair = Shape().Add(Posy()).At(1.35f, 0, 0).MirrorX();
         art::PlaceBackdrop(garden, "Posies", pair, {.at = {0, 0, RowAt(row + .35f)}});
     }
-    art::FlowerArch(garden, {.at = {0, 0, kBack - 1}, .scale = 1.05f}).Get<MeshRenderer>().castShadows = false;
+    art::FlowerArch(garden, {.at = {0, 0, kBack - 1}, .scale = 1.05f}).Get<MeshRenderer>().castShadows =
+        false;
     art::PlaceBackdrop(garden, "Chapel", Chapel(), {.at = {0, 0, kBack}, .facing = 180});
     for (const float side : {-1.0f, 1.0f}) {
         art::Tree(garden, {.at = {side * 3.3f, 0, kBack - .5f}, .facing = side * 50}, art::kBlossom);
@@ -143,12 +151,14 @@ void GardenWedding(Object& parent) {
 }
 
 void SunsetPier(Object& parent) {
-    constexpr Paint kSea = 0x30b4d8, kDeck = 0xd89c68;
+    constexpr Paint kSea = 0x30b4d8, kDeck = 0xe4dcf0;
     Object& pier = art::Scenery(parent, "Pier");
     art::Light(pier, art::Mood::Sunset).toSun = {-.4f, .65f, -.65f};
-    art::PlaceBackdrop(pier, "Sea", Shape().Panel({600, 600}, kSea).Turned(-90, 0, 0).At(0, -.3f, 0).Glowing(.4f));
-    art::PlaceBackdrop(pier, "Deck", Strip(5.8f, 0, kDeck), {}, {PatternKind::Planks, kDeck.Darker(.25f), .3f});
-    AddFinish(pier, 0x38b8b0);
+    art::PlaceBackdrop(pier, "Sea",
+                       Shape().Panel({600, 600}, kSea).Turned(-90, 0, 0).At(0, -.3f, 0).Glowing(.4f));
+    art::PlaceBackdrop(pier, "Deck", Strip(5.8f, 0, kDeck), {},
+                       {PatternKind::Planks, kDeck.Darker(.3f), .3f});
+    AddFinish(pier, 0x9a6cf0);
     AddPews(pier, 0x38b8b0, paint::kCream);
 
     Shape waves;
@@ -168,7 +178,8 @@ void SunsetPier(Object& parent) {
     }
     for (int palm = 0; palm < 6; ++palm) {
         const float side = palm % 2 ? 1.0f : -1.0f;
-        art::Place(pier, "Palm", Palm(), {.at = {side * 2.4f, 0, kBack - .7f - palm / 2 * 5.8f}, .facing = 90 + side * 90});
+        art::Place(pier, "Palm", Palm(),
+                   {.at = {side * 2.4f, 0, kBack - .7f - palm / 2 * 5.8f}, .facing = 90 + side * 90});
     }
 }
 

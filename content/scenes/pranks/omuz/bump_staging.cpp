@@ -9,10 +9,10 @@ using namespace MiniGames::Omuz;
 using art::Ramp;
 
 constexpr float kContactSeconds = 0.4f;
-constexpr Vec3 kContactSpot{0.42f, 0, -0.05f};
-constexpr Vec3 kRestingSpot{0.68f, 0, 0.7f};
+constexpr Vec3 kContactSpot{0.48f, 0, 0};
+constexpr Vec3 kRestingSpot{0.66f, 0, 1.1f};
 // Where the player's head goes in the bump, and where it is when she stands straight.
-constexpr Vec3 kLeaning{-0.7f, 1.3f, 0.2f};
+constexpr Vec3 kLeaning{-0.3f, 1.55f, -0.05f};
 constexpr Vec3 kUpright{0, 1.62f, 0.01f};
 
 class BumpStaging : public Behaviour {
@@ -38,9 +38,9 @@ private:
     void SteerPlayer() const {
         Object& player = *level->spawner->player.playerPos;
         const Vec3 onHerWay = player.Parent()->TransformPoint({kPlayerLane, 0, 0});
-        const Vec3 staged = Lerp(kContactSpot, kRestingSpot, Ramp(kContactSeconds - 0.15f, 1.3f, seconds));
+        const Vec3 staged = Lerp(kContactSpot, kRestingSpot, Ramp(kContactSeconds - 0.15f, 1.4f, seconds));
         player.SetPosition(Lerp(onHerWay, focus->Position() + staged, Ramp(0, kContactSeconds, seconds)));
-        player.SetLocalEulerAngles({0, -155 * Ramp(1, 1.7f, seconds) + 35 * handOver, 0});
+        player.SetLocalEulerAngles({0, -155 * Ramp(1, 1.7f, seconds) + 45 * handOver, 0});
         // Her back is let go of once more when she has stopped, which must not show.
         level->spawner->hitPos->SetLocalPosition(seconds < 2 * kContactSeconds ? kLeaning : kUpright);
     }
@@ -61,7 +61,8 @@ private:
 }  // namespace
 
 void StageTheBump(LevelController& level, Object& focus) {
-    level.spawner->hitPos = art::Group(*level.spawner->player.playerPos, "Lean", {.at = kLeaning, .facing = 30, .roll = 8});
+    level.spawner->hitPos =
+        art::Group(*level.spawner->player.playerPos, "Lean", {.at = kLeaning, .facing = 30, .roll = 8});
     focus.Add<BumpStaging>(level, focus);
 }
 

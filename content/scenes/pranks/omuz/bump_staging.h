@@ -8,7 +8,7 @@ namespace content::omuz {
 // Places, measured from the one who gets bumped. The player comes from -z and passes on the right.
 inline constexpr float kPlayerLane = 0.72f;
 inline constexpr Vec3 kPartnerSpot{-0.7f, 0, 0};
-inline constexpr Vec3 kHandOverSpot{-0.17f, 0, 0.75f};
+inline constexpr Vec3 kHandOverSpot{-0.1f, 0, 1.22f};
 
 // A tap may come anywhere within reach. This steers the player from there, so that the shoulders meet and
 // she ends behind the couple, turned round. It also keeps `focus` on the bumped couple.

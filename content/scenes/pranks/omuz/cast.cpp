@@ -16,7 +16,8 @@ constexpr float kBookScale = 1.35f;
 // Jolted by the bump, she goes down on her knees and pores over the pavement.
 Clip KneelAndSearch() {
     const Pose jolted = Pose().Back(-12, -25).Head(-8, 20).Hands(kPalmForward).Face(kAstonished);
-    const Pose kneeling = Kneeling().Back(16).Right(kOnCheek).Face({.surprised = 0.3f, .sad = 0.8f, .gazeY = -0.7f});
+    const Pose kneeling =
+        Kneeling().Back(16).Right(kOnCheek).Face({.surprised = 0.3f, .sad = 0.8f, .gazeY = -0.7f});
     return Keys(Pose())
         .Hold(0.25f)
         .To(0.2f, jolted, Pace::Snap)
@@ -39,7 +40,7 @@ void Animate(Animator& animator) {
         // It comes before the bumped couple's own triggers, which are set in the same frame.
         .OnTrigger("iddle", Idle())
         .OnTrigger("Search", KneelAndSearch())
-        .OnTrigger("victory", Victory())
+        .OnTrigger("victory", Mirrored(Victory()))
         .OnTrigger("playerTurn", StepAround())
         .Then("Flirt", Flirt())
         .OnTrigger("fall", FallBack())
@@ -57,8 +58,11 @@ void Animate(Animator& animator) {
 
 // Lies on the upturned left palm, on top of the books before it.
 Object& CarriedBook(const art::Person& person, int index) {
-    Object& holder = art::Group(*person.leftHand, "Book", {.at = {0, -0.045f - 0.06f * index, 0.03f}, .facing = 17.0f * index, .roll = 180});
-    art::Book(holder, {.at = {0, 0, 0.115f * kBookScale}, .scale = kBookScale, .pitch = -90}, art::paint::Bright(index));
+    Object& holder =
+        art::Group(*person.leftHand, "Book",
+                   {.at = {0, -0.045f - 0.06f * index, 0.03f}, .facing = 17.0f * index, .roll = 180});
+    art::Book(holder, {.at = {0, 0, 0.115f * kBookScale}, .scale = kBookScale, .pitch = -90},
+              art::paint::Bright(index));
     holder.SetActive(false);
     return holder;
 }
@@ -100,7 +104,7 @@ void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& 
     visuals.bipedIK = person.root->Add<LimbIk>();
     visuals.interactionSystem = person.root->Add<HandInteractions>();
     visuals.stun = fx::Dizzy(*person.head);
-    visuals.hit = fx::Stars(root, {.at = {-0.3f, 1.3f, 0}});
+    visuals.hit = fx::Stars(root, {.at = {-0.25f, 1.2f, -0.15f}, .scale = 0.8f});
     GiveProps(root, person, visuals);
 
     ParticleSystem& cloud = fx::EmojiBurst(root, {"💨", "🤢", "💨"}, {.at = {0, 0.9f, -0.2f}});
@@ -117,15 +121,16 @@ void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& 
 
 Template ManTemplate() {
     return {"Man", [](Object& root) {
-                BuildPerson(root, {looks::Man(2), looks::Man(0), looks::Man(8), looks::Man(4), looks::Man(6)}, looks::Man(0));
+                BuildPerson(root, {looks::Man(2), looks::Man(0), looks::Man(8), looks::Man(4), looks::Man(6)},
+                            looks::Man(0));
             }};
 }
 
 Template WomanTemplate() {
     return {"Woman", [](Object& root) {
                 BuildPerson(root,
-                            {looks::Woman(2), looks::Woman(6).Wearing(looks::Wife()), looks::Woman(9), looks::Woman(7),
-                             looks::Woman(8).Wearing(looks::Wife()).Recolored(0xffc62e)},
+                            {looks::Woman(2), looks::Woman(6).Wearing(looks::Wife()), looks::Woman(9),
+                             looks::Woman(7), looks::Woman(8).Wearing(looks::Wife()).Recolored(0xffc62e)},
                             looks::Heroine());
             }};
 }

@@ -13,8 +13,9 @@ namespace {
 using namespace omuz;
 using namespace MiniGames::Omuz;
 
-constexpr Framing kWalkView{.from = {0.5f, 3.5f, -6.2f}, .towards = {0.05f, 1, 1.6f}, .fieldOfView = 37};
-constexpr Framing kBooksView{.from = {0.05f, 2.5f, -5.6f}, .towards = {0.05f, 0.85f, 0.2f}, .fieldOfView = 38};
+constexpr Framing kWalkView{.from = {0.6f, 3.6f, -6.7f}, .towards = {-0.12f, 0.95f, 1.6f}, .fieldOfView = 37};
+constexpr Framing kBooksView{
+    .from = {-0.05f, 2.9f, -5.7f}, .towards = {-0.05f, 0.75f, 0.2f}, .fieldOfView = 40};
 
 constexpr float kStreetLength = 36;
 constexpr float kFirstCouple = 5.5f;
@@ -39,30 +40,37 @@ void AddPlayer(Object& cart, Spawner& spawner) {
 
 // A ring on the pavement and a tag overhead say what a bump would bring. They go with the bump.
 void AddSigns(Object& couple, Role role, const LevelController& level) {
-    const art::Paint color = role == Role::Wrong ? art::palette::kRed : role == Role::Vip ? art::palette::kYellow : art::palette::kLime;
+    const art::Paint color = role == Role::Wrong ? art::palette::kRed
+                             : role == Role::Vip ? art::palette::kYellow
+                                                 : art::palette::kLime;
     Object& signs = couple.Create("Signs", kPartnerSpot / 2.0f);
     art::PlaceBackdrop(signs, "Ring", art::Shape().Ring(0.72f, 0.035f, color).Glowing());
-    Object& tag = role == Role::Wrong ? art::EmojiMark(signs, "⛔", {0, 1.95f, 0})
-                  : role == Role::Vip ? art::NameTag(signs, "👑 VIP: bump!", art::Tone::Gold, {0, 1.9f, 0}).root
-                                      : art::NameTag(signs, "📚 Bump her!", art::Tone::Green, {0, 1.9f, 0}).root;
+    Object& tag = role == Role::Wrong ? art::EmojiMark(signs, "⛔", {0, 0.05f, -0.3f})
+                  : role == Role::Vip
+                      ? art::NameTag(signs, "👑 VIP: bump!", art::Tone::Gold, {0, 1.9f, 0}).root
+                      : art::NameTag(signs, "📚 Bump her!", art::Tone::Green, {0, 1.9f, 0}).root;
     EachFrame(couple, [&] {
         const float ahead = couple.Position().z - level.move->dollyCart->position;
         signs.SetActive(level.State() <= LevelState::GamePlay && ahead > -0.5f);
-        tag.SetLocalScale(art::Ramp(2 * kCouplePitch + 2, 2 * kCouplePitch, ahead) * art::Ramp(-0.5f, 0, ahead));
+        tag.SetLocalScale(art::Ramp(2 * kCouplePitch + 2, 2 * kCouplePitch, ahead) *
+                          art::Ramp(-0.5f, 0, ahead));
     });
 }
 
 // Any three entries in a row are three different places, so the list suits whichever index the couple has.
 void AddLandings(Object& couple, MiniGames::ObjectList& landings) {
     constexpr Vec3 kSpots[] = {{-0.36f, 0.03f, -0.62f}, {-0.08f, 0.03f, -0.8f}, {0.24f, 0.03f, -0.72f}};
-    for (const Vec3& spot : kSpots) landings.emplace_back(art::Group(couple, "Landing", {.at = spot, .facing = 110 * spot.x + 190}));
+    for (const Vec3& spot : kSpots)
+        landings.emplace_back(art::Group(couple, "Landing", {.at = spot, .facing = 110 * spot.x + 190}));
 }
 
 void AddCouple(Object& cart, Role role, const LevelController& level) {
     using Gender = Spawner::Couples::CoupleRGneder;
     Spawner& spawner = *level.spawner;
     Object& couple = cart.Create("Couple", {0, 0, kFirstCouple + kCouplePitch * spawner.couple.size()});
-    couple.tag = role == Role::Wrong ? Trigger::kWrongTag : role == Role::Vip ? Trigger::kVipTag : Trigger::kTargetTag;
+    couple.tag = role == Role::Wrong ? Trigger::kWrongTag
+                 : role == Role::Vip ? Trigger::kVipTag
+                                     : Trigger::kTargetTag;
     couple.Add<BoxCollider>(Vec3(0.5f, 4, 0.1f));
 
     // Of a wrong couple it is the man who walks on the player's side, and nobody carries books.
@@ -73,45 +81,52 @@ void AddCouple(Object& cart, Role role, const LevelController& level) {
                               .leLeftPos = art::Group(couple, "Left", {.at = kPartnerSpot, .facing = 180})});
     spawner.holdingHands.emplace_back(couple.Create("HeldHands").Add<HandHoldingRig>());
     level.behaviours->givePos.emplace_back(couple.Create("HandOver", kHandOverSpot));
-    if (!isWrong) AddLandings(couple, role == Role::Vip ? level.behaviours->bookPosVip : level.behaviours->bookPos);
+    if (!isWrong)
+        AddLandings(couple, role == Role::Vip ? level.behaviours->bookPosVip : level.behaviours->bookPos);
     AddSigns(couple, role, level);
 }
 
 void AddChoices(Object& hud, LevelController& level) {
     Behaviours& behaviours = *level.behaviours;
-    const auto add = [&](const char* name, const art::Choice& choice, float x, void (Behaviours::*press)()) -> Object& {
-        Button& button = art::ChoiceButton(hud, name, choice, {.anchor = anchor::kBottom, .at = {x, kChoiceHeight}});
+    const auto add = [&](const char* name, const art::Choice& choice, float x,
+                         void (Behaviours::*press)()) -> Object& {
+        Button& button =
+            art::ChoiceButton(hud, name, choice, {.anchor = anchor::kBottom, .at = {x, kChoiceHeight}});
         button.onClick.Add(behaviours, press);
         button.GetObject().SetLocalScale(0);
         return button.GetObject();
     };
-    level.winButton = behaviours.winButton = add("HelpButton", {"🤝", "Help her", art::Tone::Green}, -170, &Behaviours::WinButoon);
-    level.loseButton = behaviours.loseButton = add("LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, &Behaviours::FailBututton);
+    level.winButton = behaviours.winButton =
+        add("HelpButton", {"🤝", "Help her", art::Tone::Green}, -170, &Behaviours::WinButoon);
+    level.loseButton = behaviours.loseButton =
+        add("LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, &Behaviours::FailBututton);
     level.vipButton = behaviours.vipButton = behaviours.vip =
         add("VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 170, &Behaviours::VipButoon);
 
-    Object& prompt = art::Label(hud, "Choose before she's done!", {.anchor = anchor::kTop, .at = {0, -160}}).GetObject();
+    Object& prompt =
+        art::Label(hud, "Choose before she's done!", {.anchor = anchor::kTop, .at = {0, -135}}).GetObject();
     EachFrame(hud, [&] { prompt.SetLocalScale(level.winButton->LocalScale()); });
 }
 
 // The task goes when the walk begins; balloons and a banner tell what the endings are about.
 void AddCaptions(Object& hud, LevelController& level, GameEvents& events, Object& focus) {
     Object& playerPos = *level.spawner->player.playerPos;
-    Object& task = art::TaskBanner(hud, "😈", "Bump the one with books!").root;
+    Object& task = art::TaskBanner(hud, "😈", "Bump the bookworm!").root;
     Object& you = art::YouMarker(playerPos, {0, 1.92f, 0});
     level.OnLevelStateChanged.Add(hud, [&](LevelState) {
         TweenScale(task, 0, 0.5f).Ease(Ease::InBack).Delay(1);
         you.SetActive(false);
+        level.behaviours->TutorialOnce->Kill();
     });
 
-    Object& missed = art::PopInBanner(hud, "Missed them! 😩", art::Tone::Red).root;
+    Object& missed = art::PopInBanner(hud, "Missed! 😩", art::Tone::Red).root;
     events.vipExit.Add(hud, [&] {
         if (level.State() == LevelState::GamePlay) MiniGames::PopUp(missed);
     });
 
-    Object& offer = art::SpeechBalloon(playerPos, "Need help? Call me! 😉", {0, 1.95f, 0}).root;
+    Object& offer = art::SpeechBalloon(playerPos, "Call me! 😉", {0, 1.95f, 0}).root;
     Object& plea = art::SpeechBalloon(playerPos, "Eww! Help! 🤢", {0, 1.95f, 0}).root;
-    ParticleSystem& hearts = fx::Hearts(focus, {.at = {0.25f, 1.3f, 0.7f}});
+    ParticleSystem& hearts = fx::Hearts(focus, {.at = {0.25f, 1.4f, 1.15f}});
     EachFrame(level.GetObject(), [&] {
         const Animator& player = *level.spawner->player.playerVisual->animator;
         offer.SetActive(player.IsIn("winp"));
@@ -129,7 +144,8 @@ void BuildOmuz(Scene& scene) {
     auto& behaviours = scene.Create("Behaviours").Add<Behaviours>();
     auto& move = scene.Create("Move").Add<Move>();
     level.spawner = behaviours.spawner = spawner;
-    level.handHolder = behaviours.handHolder = spawner.handHolder = scene.Create("HandHolder").Add<HandHolder>();
+    level.handHolder = behaviours.handHolder = spawner.handHolder =
+        scene.Create("HandHolder").Add<HandHolder>();
     level.behaviours = behaviours;
     level.move = move;
 
@@ -153,8 +169,9 @@ void BuildOmuz(Scene& scene) {
     follower.followAxes = {0, 0, 1};
 
     Object& hud = art::Hud(scene);
-    behaviours.TutorialOnce = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 170}}, "Tap now!");
-    behaviours.fail = art::PopInBanner(hud, "Wrong couple! 😬", art::Tone::Red).root;
+    behaviours.TutorialOnce =
+        art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 170}}, "Tap now!");
+    behaviours.fail = art::PopInBanner(hud, "Wrong one! 😬", art::Tone::Red).root;
     behaviours.text = art::PopInBanner(hud, "Too slow! 😱", art::Tone::Red).root;
     AddChoices(hud, level);
     AddCaptions(hud, level, events, focus);

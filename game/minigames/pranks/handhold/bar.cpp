@@ -17,7 +17,9 @@ void Bar::Progress() {
 
     LevelController::current->UpdateLevelState(LevelState::Win);
     you->SetActive(false);
-    TweenWeight(*this, amount, 1, 0.3f, [this](float fill) { progressbar->SetFillAmount(fill); }).Id(GetObject());
+    TweenWeight(*this, amount, 1, 0.3f, [this](float fill) {
+        progressbar->SetFillAmount(fill);
+    }).Id(GetObject());
     PopUp(*yougogirl).Id(GetObject());
     check = false;
 }

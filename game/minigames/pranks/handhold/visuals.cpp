@@ -124,7 +124,8 @@ void Visuals::ChangeLookObj(Object& lookAt) {
 }
 
 Tween Visuals::TweenLook(float weight) {
-    return TweenWeight(*this, aimAmountHead, weight, 0.5f, [this](float now) { lookAtIK->positionWeight = now; });
+    return TweenWeight(*this, aimAmountHead, weight, 0.5f,
+                       [this](float now) { lookAtIK->positionWeight = now; });
 }
 
 void Visuals::Cry() {

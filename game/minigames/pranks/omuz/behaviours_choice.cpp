@@ -83,7 +83,8 @@ void Behaviours::Choose(Routine ending) {
 }
 
 void Behaviours::HideButtons(Object& vipChoice) {
-    for (Object* choice : {&*winButton, &*loseButton, &vipChoice}) TweenScale(*choice, 0, 0.3f).Ease(Ease::InBack);
+    for (Object* choice : {&*winButton, &*loseButton, &vipChoice})
+        TweenScale(*choice, 0, 0.3f).Ease(Ease::InBack);
 }
 
 Routine Behaviours::Give() {
@@ -93,7 +94,8 @@ Routine Behaviours::Give() {
     handHolder->GivePhone(Player());
     co_await Seconds(0.5f);
     Partner().animator->SetTrigger(pointHash);
-    TweenMove(Partner().GetObject(), givePos.at(WrapIndex(i, static_cast<int>(givePos.size())))->Position(), 0.5f);
+    TweenMove(Partner().GetObject(), givePos.at(WrapIndex(i, static_cast<int>(givePos.size())))->Position(),
+              0.5f);
     co_await Seconds(3);
     LevelController::current->UpdateLevelState(LevelState::Win);
 }

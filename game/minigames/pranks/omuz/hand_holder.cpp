@@ -61,8 +61,9 @@ void HandHolder::StopHitSlow(Visuals& player) {
 
 void HandHolder::GivePhone(Visuals& player) {
     Goal& hand = player.bipedIK->leftHand;
-    TweenWeight(*player.bipedIK, hand.positionWeight, 1, 0.5f, [&hand](float now) { hand.SetWeights(now); })
-        .Id(kGesture);
+    TweenWeight(*player.bipedIK, hand.positionWeight, 1, 0.5f, [&hand](float now) {
+        hand.SetWeights(now);
+    }).Id(kGesture);
 }
 
 }  // namespace MiniGames::Omuz

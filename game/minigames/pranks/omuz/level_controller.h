@@ -12,7 +12,16 @@ class HandHolder;
 class Move;
 class Spawner;
 
-enum class LevelState { Scene = 0, Ready = 1, GamePlay = 2, Target = 3, Wrong = 4, Vip = 5, Win = 6, Lose = 7 };
+enum class LevelState {
+    Scene = 0,
+    Ready = 1,
+    GamePlay = 2,
+    Target = 3,
+    Wrong = 4,
+    Vip = 5,
+    Win = 6,
+    Lose = 7
+};
 
 class LevelController : public StagedLevel<LevelState> {
 public:

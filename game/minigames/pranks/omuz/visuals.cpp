@@ -8,7 +8,9 @@ void Visuals::Initilize(int clothNum, bool asPlayer) {
     isPlayer = asPlayer;
     GetClothes(clothNum);
     animator->SetFloat(AnimationHashes::offsetHash, Random::Range(0.0f, 0.8f));
-    animator->SetInteger(AnimationHashes::idleHash, isPlayer ? kPlayerIdle : isSadMan ? kSadManIdle : kCoupleIdle);
+    animator->SetInteger(AnimationHashes::idleHash, isPlayer   ? kPlayerIdle
+                                                    : isSadMan ? kSadManIdle
+                                                               : kCoupleIdle);
     if (isPlayer) phone->SetActive(true);
 }
 
