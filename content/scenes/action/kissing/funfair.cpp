@@ -65,8 +65,7 @@ void AddStall(Object& set, const art::Placement& placement, Paint color, std::st
     Place(stall, "Booth", booth);
     for (const float x : {-0.45f, 0.0f, 0.45f}) {
         Decal(stall, wares, 0.38f, {.at = {x, 1.55f, -0.6f}});
-        IceCream(stall, {.at = {x, kCounterHeight, 0.15f}, .scale = 1.3f},
-                 paint::Bright(static_cast<int>(x * 5 + 3)));
+        IceCream(stall, {.at = {x, kCounterHeight, 0.15f}, .scale = 1.3f}, color.Lighter(0.4f));
     }
 }
 
@@ -82,10 +81,9 @@ void AddPier(Object& set) {
     Rug(set, {.at = {0.2f, 0, 0.3f}}, 1.55f, 0x9868cc);
     for (const float side : {-1.0f, 1.0f}) {
         LampPost(set, {.at = {0.2f + side * 1.75f, 0, 3.2f}});
-        Flowers(set, {.at = {0.2f + side * 0.95f, 0, -1.75f}, .scale = 0.8f}, side > 0 ? 1 : 3);
     }
     Bunting(set, {.at = {0.2f, 2.75f, 3.2f}}, 3.5f);
-    Balloons(set, {.at = {-0.75f, 0, 4.2f}});
+    Balloons(set, {.at = {-1.5f, 0.75f, 3.4f}});
 }
 
 }  // namespace

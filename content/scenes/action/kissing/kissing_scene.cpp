@@ -17,7 +17,7 @@ namespace {
 using namespace MiniGames::Kissing;
 using LevelStates = LevelController::LevelStates;
 
-constexpr Framing kView{.from = {0.2f, 2.05f, -6}, .towards = {0.2f, 1.4f, 0}, .fieldOfView = 39};
+constexpr Framing kView{.from = {0.2f, 2.05f, -6}, .towards = {0.2f, 1.28f, 0}, .fieldOfView = 40};
 constexpr Framing kCloseView{
     .from = {0.15f, 1.85f, -5.3f}, .towards = {0.15f, 1.35f, 0}, .fieldOfView = 38, .blendSeconds = 2};
 constexpr Vec3 kHerPlace{-0.45f, 0, -0.45f};
@@ -25,6 +25,7 @@ constexpr Vec3 kHisPlace{0.38f, 0, 0.9f};
 constexpr Vec3 kPartnersPlace{1.08f, 0, 0.9f};
 constexpr Vec3 kHerHand = kHerPlace + Vec3(0.28f, 1.42f, -0.05f);
 constexpr Vec3 kHisCheek = kHisPlace + Vec3(-0.05f, 1.5f, -0.25f);
+constexpr float kArcHeight = 0.7f;
 constexpr float kZoneMiddle = 45;
 constexpr float kZoneWidth = 92;
 
@@ -82,6 +83,11 @@ void AddHeart(Scene& scene, SliderController& shots) {
     heart.SetPosition(kHerHand);
     Object& picture = heart.Create("Picture");
     art::Pulse(picture, 0.14f, 0.4f);
+    // The picture rises over the straight line that the heart takes.
+    EachFrame(picture, [&] {
+        const float way = InverseLerp(kHerHand.x, kHisCheek.x, heart.Position().x);
+        picture.SetLocalPosition({0, shots.isTouched ? kArcHeight * std::sin(way * kPi) : 0, 0});
+    });
     shots.heart = heart;
     shots.heartRenderer = picture.Add<SpriteRenderer>(Sprite::Emoji("💖"), 0.36f);
     shots.heartRenderer->material.color.a = 0;
@@ -119,7 +125,7 @@ void AddCommentary(Object& hud, const LevelController& level) {
     const SliderController& shots = *level.sliderController;
     Object& missed = art::PopInBanner(hud, "Missed! 🙈", art::Tone::Blue).root;
     Object& perfect = art::PopInBanner(hud, "Perfect! 😘", art::Tone::Pink).root;
-    ParticleSystem& trail = fx::Sparkle(*shots.heart, {.scale = 0.5f});
+    ParticleSystem& trail = fx::Sparkle(shots.heartRenderer->GetObject(), {.scale = 0.5f});
     EachFrame(hud, [&, wasHit = false]() mutable {
         const bool isFlying = shots.heartRenderer->material.color.a > 0;
         isFlying ? trail.Play() : trail.Stop();

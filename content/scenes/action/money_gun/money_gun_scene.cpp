@@ -25,7 +25,7 @@ constexpr Vec3 kHerPlace{-0.2f, 0, -1.1f};
 constexpr Vec3 kGunPlace = kHerPlace + Vec3(0.3f, 1.15f, 0.3f);
 constexpr Vec3 kOpeningAim = GunControl::kStraightAhead + Vec3(0, 0, 8);
 // For the men from left to right, out of the line of fire.
-constexpr Vec3 kWinnersPlaces[] = {{-0.8f, 0, -1.7f}, {0.35f, 0, -2.3f}, {0.88f, 0, -1.6f}};
+constexpr Vec3 kWinnersPlaces[] = {{-0.8f, 0, -1.7f}, {0.52f, 0, -2.3f}, {0.98f, 0, -1.6f}};
 
 struct Couple {
     // On the floor. She stands behind him, to the side that `herSide` says.
@@ -44,9 +44,9 @@ constexpr Layout kLayouts[] = {
     {{{0x7a58d8, 0x4a3098, 0x54409c, 0x48348c, 0x38c8e8, 0xffc84a}, 0xff5cb0, "Club Cash", "💎"},
      {{{-0.8f, 2.3f}, -1, 3, 2}, {{-0.2f, 4.1f}, 1, 1, 4}, {{0.85f, 2.4f}, 1, 2, 7}}},
     {{{0x30a8b8, 0x186880, 0x24607c, 0x1c546c, 0xff7aa0, 0xffe060}, 0x68f0b0, "Tropicash", "🍍"},
-     {{{-1.1f, 3.6f}, -1, 7, 10}, {{-0.15f, 1.9f}, 1, 5, 1}, {{1.2f, 3.8f}, 1, 4, 3}}},
+     {{{-1.1f, 3.6f}, -1, 7, 10}, {{-0.15f, 1.9f}, 1, 5, 1}, {{1.1f, 3.6f}, 1, 4, 3}}},
     {{{0xd04878, 0x802858, 0x702c58, 0x60244c, 0x9a6cf0, 0xff8a5c}, 0xffd040, "The Jackpot", "🎰"},
-     {{{-0.75f, 1.8f}, -1, 6, 5}, {{0.05f, 3}, 1, 8, 9}, {{1.3f, 4.2f}, 1, 0, 8}}}};
+     {{{-0.75f, 1.8f}, -1, 6, 5}, {{-0.1f, 2.9f}, 1, 8, 9}, {{1.1f, 3.7f}, 1, 0, 8}}}};
 
 art::Person& CastPartner(Object& layout, const Couple& couple) {
     const Vec3 at{couple.at.x + couple.herSide * 0.52f, 0, couple.at.y + 0.4f};
@@ -128,7 +128,8 @@ void ArmPlayer(Scene& scene, const art::Person& player, MoneyLevelController& le
     hand.SetWeights(1);
     const SolverSwitch& rig = player.root->Add<SolverSwitch>();
     EachFrame(gun, [&] {
-        if (!rig.IsEnabled() && prop.Parent() == &gun) art::Hold(player, Side::Right, prop, 0);
+        if (!rig.IsEnabled() && prop.Parent() == &gun)
+            art::Hold(player, Side::Right, prop, 0).SetLocalScale(0.7f);
     });
 }
 
@@ -144,7 +145,7 @@ void AddInterface(Scene& scene, const MoneyLevelController& level, const art::Pe
     Object& hud = art::Hud(scene);
     Object& task = art::TaskBanner(hud, "💸", "Buy their boyfriends!").root;
     art::Label(task, "Tap to start", {.at = {0, 70}}, 30);
-    Object& you = art::YouMarker(*player.head);
+    Object& you = art::YouMarker(*player.head, {0, 0.12f, 0});
     Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 130}}, {200, 0}, true,
                                   "Hold to spray, drag to aim");
     Object& won = art::PopInBanner(hud, "All yours! 🤑", art::Tone::Green,

@@ -65,7 +65,7 @@ Shape LightWall(const ClubStyle& style) {
     for (int bar = 0; bar < kBars; ++bar) {
         const float along = static_cast<float>(bar) / (kBars - 1);
         wall.Panel({0.25f, 0.13f},
-                   style.neon.Mixed(style.colors.upholstery, std::abs(2 * along - 1)).Mixed(kCabinet, 0.4f))
+                   style.neon.Mixed(style.colors.upholstery, std::abs(2 * along - 1)).Mixed(kCabinet, 0.25f))
             .Glowing(0.8f)
             .At((along - 0.5f) * 6.2f, 0.5f, 0.09f)
             .Repeat(5 + static_cast<int>(Scatter(bar) * 6), {0, 0.19f, 0});
@@ -85,8 +85,6 @@ void AddSign(Object& wall, const ClubStyle& style, float height) {
             .Repeat(11, {0.28f, 0, 0});
     PlaceBackdrop(wall, "Sign", sign);
     WorldLabel(Group(wall, "Name", {.at = {0, height, 0.23f}, .facing = 180}), style.name, {}, {2.5f, 0.62f});
-    for (const float side : {-1.0f, 1.0f})
-        Decal(wall, style.emblem, 0.7f, {.at = {side * 1.95f, height, 0.2f}});
 }
 
 void AddStage(const RoomShell& room, const ClubStyle& style) {
@@ -101,16 +99,21 @@ void AddStage(const RoomShell& room, const ClubStyle& style) {
     stage.Cylinder(0.24f, 0.04f, paint::kSteel).At(0.45f, 1.2f, 0.9f).MirrorX();
     stage.Heart(0.5f, style.neon).At(0, 0.8f, 1.2f).Glowing();
     PlaceBackdrop(wall, "Stage", stage);
-    PlaceBackdrop(room.root, "MirrorBall", MirrorBall(), {.at = {-1.7f, 3.2f, 4.6f}});
-    Halo(room.root, {-1.7f, 3.2f, 4.6f}, 1.7f, style.neon);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 aloft{side * 1.72f, 3.05f, 4.8f};
+        PlaceBackdrop(room.root, "MirrorBall", MirrorBall(), {.at = aloft});
+        Halo(room.root, aloft, 1.7f, style.neon);
+    }
 }
 
 void AddWinnersCorner(const RoomShell& room, const ClubStyle& style) {
     Object& wall = Group(room.root, "WinnersCorner", room.OnFrontWall(0));
     PlaceBackdrop(wall, "Lights", LightWall(style));
     AddSign(wall, style, 3.1f);
-    for (const float side : {-1.0f, 1.0f})
+    for (const float side : {-1.0f, 1.0f}) {
+        Decal(wall, style.emblem, 0.7f, {.at = {side * 1.95f, 3.1f, 0.2f}});
         Balloons(wall, {.at = {side * 1.9f, 0, 1.4f}, .scale = 1.4f}, side > 0 ? 1 : 4);
+    }
     Rug(room.root, {.at = {0, 0, -1.2f}}, 1.6f, style.colors.drapes);
 }
 

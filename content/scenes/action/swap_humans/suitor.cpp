@@ -18,6 +18,10 @@ constexpr float kSwimSpeed = 0.7f;
 constexpr float kSwimmingDepth = kWaterLevel - 1.17f;
 constexpr Vec3 kSplashPoint{-1.25f, kWaterLevel, 0.5f};
 
+constexpr Vec3 kPastTheHostess{1.45f, 0, 0.3f};
+// The level ends before the last man could get far, so he dances where he is seen.
+constexpr Vec3 kLastDanceSpot{0.25f, 0, 0.65f};
+
 struct Profile {
     const char* name;
     const char* boast;
@@ -31,8 +35,8 @@ constexpr Profile kProfiles[looks::kMenCount] = {
     {"Walter, 64", "Very, very rich 💰"}};
 
 // Where those who have had their turn end up, by their place in the queue.
-constexpr Vec2 kDanceSpots[] = {{1.65f, 3},    {1.9f, 5.2f}, {2.3f, 4.2f}, {1.6f, 4.1f},
-                                {2.15f, 2.9f}, {1.6f, 2},    {1.5f, 1}};
+constexpr Vec2 kDanceSpots[] = {{1.65f, 3},   {1.9f, 5.2f},  {2.3f, 4.2f},
+                                {1.6f, 4.1f}, {2.15f, 2.9f}, {1.6f, 2}};
 constexpr Vec2 kSwimSpots[] = {{-1.3f, 7},    {-2, 6},       {-1.3f, 5},    {-1.35f, 3.6f},
                                {-1.3f, 2.5f}, {-1.3f, 1.5f}, {-1.25f, 0.6f}};
 
@@ -48,7 +52,7 @@ Clip Plunge() {
 }
 
 void DeclareClips(Animator& animator, int number) {
-    const Clip offer = number % 2 ? clips::Give() : clips::Hold();
+    const Clip offer = clips::Hold();
     const Clip dances[] = {clips::DiscoDance(), clips::TwistDance(), clips::Dance()};
     animator.Start("Wait", offer)
         .State("Step", clips::FirstSeconds(kStepSeconds, clips::Walking(offer, clips::Walk(1.7f))))
@@ -129,11 +133,14 @@ Routine Suitor::JoinTheDance() {
     hearts->Play();
     co_await Seconds(0.9f);
     man->animator->Play("Strut");
-    co_await Travel({1.5f, 0, 0.3f}, kStrutSpeed);
-
-    const Vec3 spot{kDanceSpots[place].x, 0, kDanceSpots[place].y};
-    TweenRotateTo(GetObject(), LookRotation(spot - GetObject().Position()), 0.3f);
-    co_await Travel(spot, kStrutSpeed);
+    if (isLast) {
+        co_await Travel(kLastDanceSpot, kStrutSpeed);
+    } else {
+        co_await Travel(kPastTheHostess, kStrutSpeed);
+        const Vec3 spot{kDanceSpots[place].x, 0, kDanceSpots[place].y};
+        TweenRotateTo(GetObject(), LookRotation(spot - GetObject().Position()), 0.3f);
+        co_await Travel(spot, kStrutSpeed);
+    }
     TweenRotate(GetObject(), {0, 195, 0}, 0.4f);
     man->animator->Play("Dance");
     hearts->Stop();

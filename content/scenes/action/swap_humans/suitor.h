@@ -19,6 +19,7 @@ public:
     std::string boast;
     // His place in the queue, which decides where he ends up.
     int place = 0;
+    bool isLast = false;
 
 private:
     void Start() override { StartRoutine(Act()); }

@@ -42,6 +42,7 @@ private:
         for (int place = 0; place < queue.howManyMann; ++place) {
             auto& suitor = queue.mans[place]->GetObject().Get<Suitor>();
             suitor.place = place;
+            suitor.isLast = place == queue.howManyMann - 1;
             Introduce(suitor, queue.howManyMann);
             co_await Until([place] { return LevelController::instance->isWin > place; });
             // By now his face has begun to tell which way the swipe went.
@@ -122,7 +123,7 @@ void AddInterface(Scene& scene, Host& host) {
     host.task =
         art::TaskBanner(hud, "💘", "Dunk him or date him!", {.anchor = anchor::kTop, .at = {0, -140}}).root;
     host.hint =
-        art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 255}}, {280, 0}, true, "Swipe fast!");
+        art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 275}}, {280, 0}, true, "Swipe fast!");
     host.you = art::YouMarker(*host.hostess->head);
     host.yes = art::PopInBanner(hud, "It's a match! 😍", art::Tone::Pink).root;
     host.no = art::PopInBanner(hud, "Nope! 💦", art::Tone::Blue).root;
@@ -141,7 +142,7 @@ void BuildSwapHumans(Scene& scene) {
 
     auto& host = scene.Create("Host").Add<Host>();
     host.hostess = CastHostess(scene);
-    host.confetti = fx::Confetti(scene, {.at = {0, 0.6f, 0.8f}, .scale = 1.3f});
+    host.confetti = fx::Confetti(scene, {.at = {-0.2f, 0.2f, 2}, .scale = 1.3f});
     AddInterface(scene, host);
 }
 
