@@ -58,7 +58,7 @@ void AddStall(Object& set, const art::Placement& placement, Paint color, std::st
     booth.Rod({0.72f, 1, 0.25f}, {0.72f, 2.05f, 0.25f}, 0.035f, paint::kCream).MirrorX();
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const Paint cloth = stripe % 2 ? paint::kWhite : color;
-        const float x = (stripe - kStripes / 2) * kStripe;
+        const float x = (stripe - (kStripes - 1) / 2.0f) * kStripe;
         booth.Box({kStripe, 0.05f, 1.25f}, cloth).Turned(20, 0, 0).At(x, 2.25f, -0.15f);
         booth.Ball({kStripe / 2, 0.13f, 0.03f}, cloth).At(x, 2.02f, 0.44f);
     }
