@@ -18,11 +18,9 @@ std::optional<float> LaneOfNext(const PlayerMovement& heroine, std::string_view 
         nearest = &collider->GetObject();
         nearestAhead = ahead;
     }
-    return nearest
-               ? std::optional(
-                     nearest->InverseTransformPoint(cart.spline->PositionAt(cart.position + nearestAhead)).x *
-                     -1)
-               : std::nullopt;
+    if (!nearest) return std::nullopt;
+    const Vec3 middle = cart.spline->PositionAt(cart.position + nearestAhead);
+    return glm::dot(nearest->Position() - middle, nearest->Right());
 }
 
 void RunInto(Playthrough& game, std::string_view name) {

@@ -18,7 +18,7 @@ struct Suitor {
 constexpr Suitor kSuitors[] = {{"Male1", "⭐⭐", 33.5f, 1.75f},
                                {"Male1", "⭐⭐", 52.5f, -1.75f},
                                {"Male2", "⭐⭐⭐", 70, 1.75f},
-                               {"MaleV", "👑⭐⭐⭐", kFinish + 1.5f, -1.9f}};
+                               {"MaleV", "👑⭐⭐⭐", kFinish + 2.1f, -1.9f}};
 
 // A man sees the heroine from this far, in any lane, so that what he does is played out ahead of her.
 constexpr float kSight = 5.5f;

@@ -125,6 +125,13 @@ void AddReactions(GameEvents& events, const art::Person& heroine) {
     });
 }
 
+// The followers swing round with her, or they would hide her, and the second row fans out to be seen.
+void GatherRound(const WinController& gate) {
+    TweenLocalRotate(*gate.manParent, {0, 180, 0}, 1);
+    for (std::size_t index = 2; index < gate.mans.size(); ++index)
+        TweenLocalMove(*gate.mans[index], Axis::X, index % 2 == 0 ? -1.2f : 1.2f, 0.7f).Delay(0.3f);
+}
+
 // Clears the signs away as she turns to run, and stages the ending.
 void Direct(const LevelController& level, const WinController& gate, const art::Person& heroine) {
     Object& lane = *heroine.root->Parent();
@@ -157,8 +164,7 @@ void Direct(const LevelController& level, const WinController& gate, const art::
         level.fillingArea->SetActive(false);
         TweenScale(shown == LevelStates::Win ? won : lost, 1, 0.4f).Ease(Ease::OutBack).Delay(0.5f);
         (shown == LevelStates::Win ? confetti : tears).Play();
-        // The followers swing round with her, or they would hide her.
-        TweenLocalRotate(*gate.manParent, {0, 180, 0}, 1);
+        GatherRound(gate);
     });
 }
 

@@ -35,7 +35,7 @@ Shape BowShape(float draw) {
 Shape ArrowShape() {
     Shape arrow;
     arrow.Rod({0, 0, 0}, {0, 0, 0.85f}, 0.012f, paint::kWhite).Sides(6);
-    arrow.Heart(0.17f, 0xff2858).Turned(-90, 0, 60).At(0, 0, 0.88f).Glowing(0.4f);
+    arrow.Heart(0.2f, 0xff2858).Turned(-90, 0, 0).Turned(0, 0, 90).At(0, 0, 0.88f).Glowing(0.4f);
     arrow.Ball({0.045f, 0.006f, 0.09f}, 0xff6fae).Sides(8).Turned(0, 0, 45).At(0, 0, 0.1f).MirrorX();
     return arrow;
 }

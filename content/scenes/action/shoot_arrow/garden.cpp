@@ -7,6 +7,8 @@ namespace {
 using art::Shape;
 namespace paint = art::paint;
 
+constexpr float kPlazaRadius = 5.2f;
+
 // Lies level with its point towards -z, about two metres across at scale one.
 Shape FlatHeart(float scale, float top, art::Paint color) {
     constexpr int kCorners = 48;
@@ -38,9 +40,13 @@ void AddGarden(Object& parent) {
     Object& garden = art::Scenery(parent, "Garden");
     art::Ground(garden);
     art::Horizon(garden);
-    const art::Placement court{.at = {0.3f, 0, 4}};
-    art::PlaceBackdrop(garden, "Kerb", FlatHeart(5.1f, 0, paint::kWhite), court);
-    art::PlaceBackdrop(garden, "Court", FlatHeart(4.85f, 0.008f, 0xd8a8e8), court,
+    const art::Placement court{.at = {0.3f, 0, 4.3f}};
+    art::PlaceBackdrop(
+        garden, "Plaza",
+        Shape().Cone(kPlazaRadius, kPlazaRadius, 0.02f, 0xf4e4d8).Sides(48).At(0, -0.025f, 0).Glossy(0),
+        court, {PatternKind::Tiles, art::Paint(0xe0c8c0), 0.7f});
+    art::PlaceBackdrop(garden, "Kerb", FlatHeart(4.6f, 0.002f, paint::kWhite), court);
+    art::PlaceBackdrop(garden, "Court", FlatHeart(4.4f, 0.01f, 0xd8a8e8), court,
                        {PatternKind::Diamonds, art::Paint(0xc894e0), 0.55f});
     AddGazebo(garden, {0.3f, 0, 12});
     for (const int side : {-1, 1}) {
@@ -49,11 +55,13 @@ void AddGarden(Object& parent) {
         art::LampPost(garden, {.at = beside(2.4f, 9.2f)});
         art::Halo(garden, beside(2.4f, 9.2f) + kUp * 2.75f, 1.4f);
         art::Balloons(garden, {.at = beside(4.3f, 8.6f), .scale = 1.2f}, side + 1);
-        art::Bush(garden, {.at = beside(3.7f, 1)});
-        art::Bush(garden, {.at = beside(5.8f, 4), .facing = 90});
-        for (int bed = 0; bed < 3; ++bed)
-            art::Flowers(garden, {.at = beside(0.9f + bed * 0.9f, -1.1f + bed * 0.65f), .scale = 1.4f},
-                         bed * 3);
+        art::Bush(garden, {.at = beside(4.4f, 0.4f)});
+        art::Bush(garden, {.at = beside(6, 4), .facing = 90});
+        for (int bed = 0; bed < 4; ++bed) {
+            const Vec3 onRim =
+                art::OnCircle(art::kHalfTurn + side * (0.08f + bed * 0.16f), kPlazaRadius + 0.4f);
+            art::Flowers(garden, {.at = court.at + onRim, .scale = 1.4f}, bed * 3);
+        }
         for (int tree = 0; tree < 4; ++tree) {
             art::Tree(garden, {.at = beside(3.8f + tree * 2.5f, 15.5f - tree * 1.6f), .scale = 1.2f},
                       tree % 2 == 0 ? art::kBlossom : paint::kLeaf);

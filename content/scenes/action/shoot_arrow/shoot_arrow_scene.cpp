@@ -1,7 +1,9 @@
+#include "content/art/widgets/idle_motion.h"
 #include "content/scenes/action/shoot_arrow/parts.h"
 #include "engine/ik/hand_holding_rig.h"
 #include "engine/ik/look_at.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/minigames/action/shootarrow/couple_spawner.h"
 #include "game/minigames/action/shootarrow/level_controller.h"
 #include "game/minigames/action/shootarrow/random_opener.h"
@@ -17,7 +19,7 @@ using LevelStates = LevelController::LevelStates;
 constexpr Framing kView{.from = {0, 4.4f, -7}, .towards = {0.35f, 0.3f, 6}, .fieldOfView = 44};
 // No man hides another from there.
 constexpr Vec3 kCouplePlaces[] = {
-    {1.3f, 0, 0.8f}, {-0.95f, 0, 3.2f}, {1.85f, 0, 7}, {-0.35f, 0, 7.6f}, {3.6f, 0, 4.2f}};
+    {1.3f, 0, 0.8f}, {-1.05f, 0, 2.6f}, {1.55f, 0, 6.6f}, {-0.2f, 0, 7.2f}, {3.2f, 0, 7.2f}};
 constexpr float kHeartHeight = 1.15f;
 
 Sprite Crosshair(const std::string& name, Color color, float thickness) {
@@ -66,8 +68,9 @@ Object& AddCouple(Scene& scene, int index, Object& cupidsHead) {
 
     auto& gaze = man.root->Add<LookAtIk>();
     gaze.target = cupidsHead;
-    Object& mark = art::EmojiMark(*man.head, "🎯", {0, 0.28f, 0});
-    mark.Child(0).SetLocalScale(0.6f);
+    Object& mark = heart.Create("Bullseye", {0, 0.03f, -0.3f});
+    mark.Add<SpriteRenderer>(Sprite::Emoji("🎯"), 0.42f).billboard = true;
+    art::Pulse(mark, 0.1f, 0.8f);
     ParticleSystem& burst = fx::HeartBurst(heart);
     ParticleSystem& hearts = fx::Hearts(*man.head, {.scale = 1.3f});
     EachFrame(couple, [&] {
@@ -88,7 +91,8 @@ void AddHud(Scene& scene, const LevelController& level, ShootArrow& archer, cons
     // On the whole canvas, as the safe area's middle is not the camera's.
     archer.target = AddImage(*hud.Parent(), "Crosshair", {.size = {96, 96}}, archer.targetTexts[0]);
     Object& task = art::TaskBanner(hud, "💘", "Charm every man!").root;
-    Object& hint = art::DragHint(hud, {.anchor = anchor::kBottom, .at = {70, 235}}, {90, 20}, "Aim, let go!");
+    Object& hint =
+        art::DragHint(hud, {.anchor = anchor::kBottom, .at = {50, 215}}, {120, 10}, "Drag and let go");
     Text& score = art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}}).label;
     Object& won = art::PopInBanner(hud, "Smitten! 😍", art::Tone::Pink).root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0.5f, 5, 3}, .scale = 1.6f});
@@ -142,6 +146,8 @@ void BuildShootArrow(Scene& scene) {
     Lighting& dusk = art::Light(*spawner.couples[4], art::Mood::Night);
     dusk.shadowRadius = 10;
     dusk.fogStart = 18;
+    dusk.ambientAbove = {0.6f, 0.58f, 0.78f, 1};
+    dusk.skyTop = art::Paint(0x5a3ca0);
     AddHud(scene, level, archer, spawner);
 }
 
