@@ -3,14 +3,14 @@
 #include "game/minigames/pranks/cupnew/fx_controller.h"
 #include "game/minigames/pranks/cupnew/target_poser.h"
 
-// A garden table: the player on the right with a lemon, the man on the left, and his wife behind her tea.
+// A garden table: the player on the right with a lemon, the man on the left, and his wife behind her drink.
 namespace content {
 namespace {
 
 using namespace MiniGames::CupNew;
 using art::Shape;
 
-constexpr Framing kView{.from = {0, 2.6f, -5.3f}, .towards = {0, 1.05f, 0}};
+constexpr Framing kView{.from = {0, 2.25f, -5.4f}, .towards = {0, 1.1f, 0}};
 constexpr art::Placement kPlayerSeat{.at = {0.62f, 0, -0.1f}, .facing = -104};
 constexpr art::Placement kManSeat{.at = {-0.62f, 0, -0.1f}, .facing = 108};
 constexpr art::Placement kWifeSeat{.at = {-0.04f, 0, 0.66f}, .facing = 180};
@@ -27,10 +27,11 @@ void AddGarden(Scene& scene) {
                        {.at = {0, -0.03f, 0}}, {PatternKind::Tiles, art::Paint(0xd0a888), 0.35f});
     art::FlowerArch(garden, {.at = {0, 0, 2}, .scale = 0.9f});
     art::Fence(garden, {.at = {0, 0, 3.2f}}, 5);
+    art::Shop(garden, {.at = {0, 0, 5.5f}, .facing = 180}, 1);
     for (const float side : {-1.0f, 1.0f}) {
-        art::Tree(garden, {.at = {side * 1.7f, 0, 5}}, side < 0 ? art::kBlossom : art::paint::kLeaf);
+        art::Tree(garden, {.at = {side * 2.4f, 0, 4.4f}}, side < 0 ? art::kBlossom : art::paint::kLeaf);
         art::Bush(garden, {.at = {side * 1.35f, 0, 2.3f}});
-        art::Flowers(garden, {.at = {side * 0.75f, 0, -1.3f}, .scale = 0.8f}, side > 0);
+        art::Flowers(garden, {.at = {side * 0.7f, 0, -1.1f}, .scale = 0.8f}, side > 0);
     }
 
     art::RoundTable(garden, {}, 0.42f, 0xbfe8ff);

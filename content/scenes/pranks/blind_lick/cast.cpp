@@ -73,7 +73,7 @@ Toungue& AddTongue(const art::Person& person) {
     tongue.tongueObj = art::Group(person.humanoid->Lips(), "Tongue", {.at = {0, -0.012f, -0.035f}});
     tongue.tongue = art::Group(*tongue.tongueObj, "Length", {.scale = 0});
     const Shape shape =
-        Shape().Ball({0.036f, 0.02f, kTongueLength * 0.58f}, 0xff5c88).At(0, 0, 0.09f).Glossy();
+        Shape().Ball({0.042f, 0.03f, kTongueLength * 0.58f}, 0xff5c88).At(0, 0, 0.09f).Glossy().Glowing(0.5f);
     Object& tip = art::Place(*tongue.tongue, "Tip", shape);
 
     const PropertyTrack flick{PropertyTrack::Property::Rotation,
@@ -86,10 +86,10 @@ Toungue& AddTongue(const art::Person& person) {
 // --- Clips.
 
 Clip ActingInnocent(float lean) {
-    const clips::Hand onCane{{0.24f, 0.73f, 0.3f}, clips::kAhead, clips::kIn, 0.8f, 0, clips::With::Floor};
+    const clips::Hand onCane{{0.31f, 0.73f, 0.3f}, clips::kAhead, clips::kIn, 0.8f, 0, clips::With::Floor};
     const clips::Pose pose = clips::Sitting()
                                  .Back(2 + 14 * lean, -12 * lean, 6 * lean)
-                                 .Right(onCane)
+
                                  .Left(onCane)
                                  .Face({.smile = lean, .kiss = 0.7f * (1 - lean), .open = 0.8f * lean});
     return clips::Keys(pose.Head(-10, 8, 5)).To(0.8f, pose.Head(-12, 16, -5)).Repeat(0.8f);
@@ -129,7 +129,7 @@ void AddTargets(Object& seat, Visuals& visuals) {
     Object& bookHand = seat.Create("LeftHand", {-0.05f, 0.86f, 0.4f});
     bookHand.SetLocalRotation(PalmFacing({0.1f, 0.8f, 0.6f}, {0, 0.6f, -0.8f}));
     visuals.bipedIK->leftHand.target = bookHand;
-    visuals.bipedIK->spine.target = seat.Create("OverTheCone", {0.52f, 1.52f, 0.8f});
+    visuals.bipedIK->spine.target = seat.Create("OverTheCone", {-0.1f, 1.5f, 0.78f});
 }
 
 Visuals& AddVisuals(Object& seat, const art::Person& person, Object& heldItem) {
@@ -154,7 +154,7 @@ Visuals& AddVisuals(Object& seat, const art::Person& person, Object& heldItem) {
     visuals.holdItemPlayer = art::Hold(person, Side::Right, heldItem);
     visuals.leftHoldItem = OpenBook(*person.leftHand);
     visuals.hearts = fx::Hearts(*person.head);
-    visuals.dangerFx = fx::Danger(*person.head, {.at = {0.22f, -0.1f, 0}});
+    visuals.dangerFx = fx::Danger(*person.head, {.at = {0.3f, -0.12f, 0}});
     visuals.lookArea = AddPinnedCanvas(*person.head, "LookArea", {0, 0.3f, 0});
     visuals.dangerAreaImg = art::WatchLamp(*visuals.lookArea, {.at = {0, 46}});
     for (const Ref<Object>& prop :
@@ -181,19 +181,20 @@ void BuildMan(Object& seat) {
 void BuildWoman(Object& seat) {
     const art::Person& woman = art::Woman(seat, {.wardrobe = looks::Women(), .seated = true});
     Visuals& visuals = AddVisuals(seat, woman, Spoon(seat));
-    visuals.rightHandPoser->SetLocalPosition({0.16f, 0.92f, 0.4f});
+    visuals.rightHandPoser->SetLocalPosition({0.12f, 0.86f, 0.4f});
     visuals.lookPos->SetLocalPosition({-0.1f, 0.98f, 0.6f});
 
-    const clips::Pose feasting = clips::Pose().Right(kHolding).Left(clips::kOnHip).Face(clips::kOverjoyed);
+    const clips::Pose feasting = clips::Pose().Hands(clips::kBehindBack).Head(-12).Face(clips::kOverjoyed);
+    const Clip withCane = clips::WithFace(clips::Mirrored(clips::Hold()), {.sad = 0.5f, .kiss = 0.7f});
     woman.animator->Start("Seated", clips::Sit())
         .OnInteger("Idle", 0, ActingInnocent(0))
         .BlendToward(kLeanParameter, ActingInnocent(1))
         .OnInteger("Idle", 2, Glaring())
         .OnTrigger("angry", clips::Tantrum())
         .OnTrigger("vipStandUp", clips::Keys(feasting).Rest())
-        .OnTrigger("walk", clips::Lasting(1, clips::FirstSeconds(1, clips::Sneak())))
-        .Then("Sheepish", clips::Shy())
-        .OnTrigger("walknow", clips::Walk(1.5f));
+        .OnTrigger("walk", clips::FirstSeconds(1, clips::Walking(withCane)))
+        .Then("Sheepish", withCane)
+        .OnTrigger("walknow", clips::Walking(withCane, clips::Walk(1.5f)));
     AddEndings(*woman.animator, clips::Kiss());
 }
 

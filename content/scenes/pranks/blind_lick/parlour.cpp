@@ -51,7 +51,7 @@ void AddSundaeTable(Object& parent, Vec3 at, Paint flavour) {
     table.Ball(0.048f, flavour).At(0.04f, 0.47f, 0).Around(3);
     table.Ball(0.045f, art::paint::kCream).At(0, 0.53f, 0);
     table.Ball(0.016f, 0xf02848).At(0, 0.585f, 0).Glossy();
-    art::Place(parent, "SundaeTable", table, {.at = at});
+    art::Place(parent, "SundaeTable", table, {.at = at, .scale = 0.8f});
 }
 
 Object& AddDoor(Scene& scene, const art::RoomShell& room) {
@@ -77,8 +77,8 @@ Object& Parlour(Scene& scene) {
     AddCounter(room);
     art::Bunting(room.root, room.OnBackWall(0, 3.3f, 0.05f), 6);
     art::IceCream(room.root, art::Sized(room.OnBackWall(-2.4f, 0, 0.4f), 6));
-    AddSundaeTable(room.root, {0.72f, 0, -1.5f}, kFlavours[0]);
-    AddSundaeTable(room.root, {-0.74f, 0, -1.55f}, kFlavours[2]);
+    AddSundaeTable(room.root, {0.6f, 0, -1.45f}, kFlavours[0]);
+    AddSundaeTable(room.root, {-0.6f, 0, -1.5f}, kFlavours[2]);
     return AddDoor(scene, room);
 }
 

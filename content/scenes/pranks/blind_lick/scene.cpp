@@ -16,9 +16,9 @@ using namespace MiniGames::BlindLick;
 using blind_lick::kDoorway;
 
 constexpr Framing kWideView{.from = {0, 2.3f, -6.3f}, .towards = {0, 1.08f, -0.2f}};
-constexpr Framing kPlayView{.from = {0, 1.9f, -5.5f}, .towards = {0, 1.08f, -0.2f}};
+constexpr Framing kPlayView{.from = {0, 2, -5.7f}, .towards = {0, 1.08f, -0.2f}};
 constexpr Framing kVipView{.from = {-0.2f, 2, -5.8f}, .towards = {-0.05f, 1.2f, -0.5f}};
-constexpr Framing kDoorView{.from = {-1.1f, 2.6f, -7.9f}, .towards = {-0.5f, 1.1f, 0}};
+constexpr Framing kDoorView{.from = {-1.3f, 2.6f, -8.7f}, .towards = {-0.42f, 1.3f, 0}};
 
 Spawner& AddSpawner(Scene& scene) {
     const auto seat = [&](const char* name, float place) -> Object& {

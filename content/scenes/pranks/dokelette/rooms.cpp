@@ -95,15 +95,15 @@ void Disco(Object& parent) {
         parent, {.colors = {0x4c34a0, 0x30206c, 0x382868, 0x2c2058, 0xff5c9c, 0x38c4b0}, .back = 2});
     AddDanceFloor(room.root);
     AddEqualiser(room);
-    AddMirrorBall(parent, {0, 2.5f, 1});
+    AddMirrorBall(parent, {0, 2.42f, 1});
     art::Counter(room.root, room.OnBackWall(0, 0, 0.4f), 1.5f, 0x38b8c8);
     for (const float side : {-1.0f, 1.0f}) {
         AddSpeaker(room.root, room.OnBackWall(side * 1.12f, 0, 0.35f));
         art::Balloons(room.root, room.OnBackWall(side * 1.5f, 0.5f, 0.5f), side > 0 ? 3 : 0);
     }
     art::Bunting(room.root, room.OnBackWall(0, 3.2f, 0.05f), 5);
-    art::Gift(room.root, {.at = {-0.72f, 0, -1.1f}, .facing = 25, .scale = 1.3f}, 0x3fb8f0);
-    art::WineCooler(room.root, {.at = {0.78f, 0, -1.15f}, .scale = 0.7f});
+    art::Gift(room.root, {.at = {-0.58f, 0, -1.05f}, .facing = 25, .scale = 1.3f}, 0x3fb8f0);
+    art::WineCooler(room.root, {.at = {0.76f, 0, -1.3f}, .scale = 0.55f});
 }
 
 void ArtGallery(Object& parent) {
@@ -115,14 +115,15 @@ void ArtGallery(Object& parent) {
     art::Rug(room.root, {}, 1.15f, room.options.colors.drapes);
     art::Picture(room.root, "🦚", art::Sized(room.OnBackWall(0, 2.15f), 3));
     for (const float side : {-1.0f, 1.0f}) {
-        art::Picture(room.root, side < 0 ? "🌻" : "🍌", art::Sized(room.OnBackWall(side * 0.88f, 2.3f), 1.8f));
+        art::Picture(room.root, side < 0 ? "🌻" : "🍐", art::Sized(room.OnBackWall(side * 0.88f, 2.3f), 1.8f));
         art::Picture(room.root, side < 0 ? "🌋" : "🎭", art::Sized(room.OnBackWall(side * 1.08f, 1.5f), 1.8f));
         art::WallLamp(room.root, room.OnBackWall(side * 0.6f, 2.9f));
         art::PottedPlant(room.root, art::Sized(room.OnBackWall(side * 1.25f, 0, 0.5f), 1.2f), paint::kCream);
     }
     AddRopeBarrier(room.root, room.OnBackWall(0, 0, 0.6f));
-    AddExhibit(room.root, {-0.74f, 0, -1.3f}, 0.22f, Shape().Heart(0.26f, 0xff4f8a).At(0, 0.14f, 0).Glossy());
-    AddExhibit(room.root, {0.76f, 0, -1.3f}, 0.22f,
+    AddExhibit(room.root, {-0.56f, 0, -1.25f}, 0.22f,
+               Shape().Heart(0.26f, 0xff4f8a).At(0, 0.14f, 0).Glossy());
+    AddExhibit(room.root, {0.68f, 0, -1.35f}, 0.22f,
                Shape().Ring(0.09f, 0.04f, paint::kGold).Turned(90, 0, 0).At(0, 0.14f, 0).Glossy());
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace MiniGames::Dokelette;
 using art::Shape;
 
-constexpr Framing kView{.from = {0, 2.3f, -5.9f}, .towards = {0, 1.2f, 0}};
+constexpr Framing kView{.from = {0.06f, 2.3f, -6.15f}, .towards = {0.06f, 1.2f, 0}};
 // The toy pops just before the other two are told to react.
 constexpr float kSlowDraw = 1.6f;
 
@@ -58,7 +58,7 @@ Cast AddCast(Scene& scene) {
 Object& AddToyGun(const art::Person& owner) {
     Shape toy;
     toy.Block({0.04f, 0.12f, 0.05f}, 0xff8a3c);
-    toy.Ball({0.05f, 0.055f, 0.1f}, 0xffd030).At(0, 0.14f, 0.04f).Glossy();
+    toy.Ball({0.05f, 0.055f, 0.1f}, 0x9a5cf0).At(0, 0.14f, 0.04f).Glossy();
     toy.Cone(0.025f, 0.055f, 0.14f, 0x30c8f0).Turned(90, 0, 0).At(0, 0.14f, 0.11f).Glossy();
     Object& gun = art::Hold(owner, Side::Right, art::Place(*owner.root, "ToyGun", toy));
 
@@ -111,7 +111,7 @@ void AddBalloon(TouchController& touch, Object& head) {
     touch.texttes = {"Are you wifi? I feel a connection.", "Oops, I dropped a kiss!",
                      "Is her phone your rival too?",       "Me? Just yawning.",
                      "Blink twice if you're bored.",       "I'm only airing my lips.",
-                     "Nice shoes. Run away in them?",      "Catch!"};
+                     "Nice shoes. Run away in them?",      "Catch! There's more."};
 }
 
 void PlantFeet(Scene& scene, LimbIk& legs) {
@@ -125,13 +125,14 @@ void PlantFeet(Scene& scene, LimbIk& legs) {
 
 TouchController& AddFlirt(Scene& scene, const Cast& cast) {
     auto& touch = scene.Create("Flirt").Add<TouchController>();
-    touch.howMuch = 0.09f;
+    touch.howMuch = 0.1f;
     touch.playerAnimator = cast.player.animator;
     touch.shirtWomen = cast.player.skin;
     touch.kissFx = fx::Sparkle(*cast.player.head, {.scale = 0.6f});
     Object& breath = scene.Create("Breath", cast.player.root->Position() + Vec3(0, 1.6f, 0));
     breath.LookAt(cast.man.root->Position() + Vec3(0, 1.5f, -0.3f));
     touch.blowKissFx = fx::BlownKisses(breath, {.scale = 0.8f});
+    touch.blowKissFx->lifetime = 0.8f;
     touch.heart = fx::Hearts(*cast.man.head);
     touch.angry = fx::Anger(*cast.partner.head);
     touch.phone = art::Hold(cast.partner, Side::Right, art::Phone(scene, {.scale = 1.3f}), 0.03f);
@@ -169,8 +170,8 @@ void AddEndings(Scene& scene, const Cast& cast, const TouchController& touch, Lo
     endings.man = cast.man.animator;
     endings.woman = cast.partner.animator;
     endings.gun = AddToyGun(cast.partner);
-    endings.poses = {art::Group(scene, "HisSpot", {.at = {0.06f, 0, -0.2f}, .facing = 95}),
-                     art::Group(scene, "HerSpot", {.at = {0.62f, 0, -0.2f}, .facing = -95})};
+    endings.poses = {art::Group(scene, "HisSpot", {.at = {0.1f, 0, -0.2f}, .facing = 95}),
+                     art::Group(scene, "HerSpot", {.at = {0.64f, 0, -0.2f}, .facing = -95})};
     endings.lookAtIKs = {AddGaze(cast.man, *touch.manTarget, 1), touch.lookatPlayerIk, phoneGaze};
     endings.cry = fx::Tears(*cast.partner.head);
     endings.kissingRig = endings.GetObject().Add<KissingRig>();

@@ -36,6 +36,8 @@ BlindLick::Visuals& Spawner::SpawnPlayer() {
     BlindLick::Visuals& person = Spawn(isMan, *player.playerPos);
     const int outfit = isMan ? PickOutfit(manOutfitsIndex, kUsualManOutfit)
                              : PickOutfit(womanOutfitsIndex, kUsualHeroineOutfit);
+    // Her rival draws from the men's numbers too, and must not come out as her twin.
+    std::erase(manOutfitsIndex, outfit);
     person.OpenClouth(outfit, /*isPlayer=*/true, /*isEnemy=*/false);
     person.PlayIdle(isMan ? kManIdle : kHeroineIdle);
     return person;

@@ -118,13 +118,15 @@ TEST(BlindLick, OffersNoVipChoiceWithoutAVideo) {
 }
 
 TEST(BlindLick, OutfitsAreTheUsualOnesUnlessTheCountIsOdd) {
-    for (const int wins : {0, 1, 2, 3}) {
-        const Parlour parlour({.stored = {{"LickIndexCounter", wins}}, .seed = 1u + wins});
+    for (const int wins : {0, 1, 2, 3, 5, 7}) {
+        const Parlour parlour(
+            {.stored = {{"LickIndexCounter", wins}}, .seed = static_cast<std::uint64_t>(wins)});
         const Spawner& cast = *parlour.level.spawner;
         const bool isEven = wins % 2 == 0;
         EXPECT_EQ(OutfitOf(cast.PlayerVisual()) == 8, isEven);
         EXPECT_EQ(OutfitOf(cast.TargetVisual()) == 2, isEven);
         EXPECT_NE(OutfitOf(cast.TargetVisual()), OutfitOf(cast.EnemyVisual()));
+        EXPECT_NE(OutfitOf(cast.PlayerVisual()), OutfitOf(cast.EnemyVisual()));
     }
 }
 
