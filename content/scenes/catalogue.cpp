@@ -31,6 +31,8 @@ void BuildEscalatorPrank(Scene& scene);
 void BuildPostIt(Scene& scene);
 
 // puzzles/, those of choice
+void BuildTexting(Scene& scene);
+void BuildBetting(Scene& scene);
 
 // puzzles/, those of sorting and searching
 
@@ -57,6 +59,8 @@ constexpr MiniGameScene kMiniGames[] = {
     {"PostIt", BuildPostIt, {.canFail = true}},
 
     // Choices.
+    {"Texting", BuildTexting, {.canFail = true}},
+    {"Betting", BuildBetting, {}},
 
     // Sorting and searching.
 };

@@ -60,7 +60,8 @@ private:
 class WhosPopularBetHandler : public CountingBetHandler {
 public:
     WhosPopularBetHandler()
-        : CountingBetHandler({.scoreFrom = 100, .scoreTo = 300, .leadFrom = 25, .leadTo = 100, .unit = "k"}) {}
+        : CountingBetHandler({.scoreFrom = 100, .scoreTo = 300, .leadFrom = 25, .leadTo = 100, .unit = "k"}) {
+    }
 };
 
 class WhosSmartBetHandler : public CountingBetHandler {

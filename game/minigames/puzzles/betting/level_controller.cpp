@@ -72,10 +72,10 @@ void LevelController::PlayButtonDown() {
 void LevelController::PayoutDoubleDown() {
     if (!IsOfferOpen() || !PelkoFramework::HasRewardedVideo()) return;
     PelkoFramework::ShowRewardedVideo("betDouble", Owned(*this, [this](bool isWatched) {
-        if (!isWatched || !IsOfferOpen()) return;
-        isDouble = true;
-        state = BetState::LevelComplete;
-    }));
+                                          if (!isWatched || !IsOfferOpen()) return;
+                                          isDouble = true;
+                                          state = BetState::LevelComplete;
+                                      }));
 }
 
 void LevelController::PayoutNoThanksDown() {
