@@ -17,15 +17,17 @@ rules::HeartEyes& AddHeartEyes(Object& eyes) {
 }
 
 // The slap sends him down the steps, seeing stars.
-void TumbleWhenLimp(Humanoid& man, rules::ParticleEffectController& effects) {
-    EachFrame(man.GetObject(), [&man, &effects, hasFallen = false]() mutable {
+void TumbleWhenLimp(Humanoid& man, rules::ParticleEffectController& effects, rules::Player& player) {
+    EachFrame(man.GetObject(), [&, hasFallen = false]() mutable {
         if (hasFallen || !man.isLimp) return;
         hasFallen = true;
         effects.PlayFailTouchFx();
+        player.animator->SetTrigger("oops");
         fx::Playing(fx::Dizzy(man.Eyes()));
         for (Rigidbody* part : man.GetObject().FindAllInChildren<Rigidbody>()) {
             const float height = part->GetObject().Position().y - man.GetObject().Position().y;
-            part->velocity = Vec3{-0.3f, 0.3f, -0.9f} * height;
+            part->linearDamping = 0.6f;
+            part->velocity = Vec3{-0.2f, 0.2f, -0.55f} * height;
         }
     });
 }
@@ -51,7 +53,10 @@ void AddEffects(Scene& scene, rules::HumanController& humans) {
 
     auto& man = humans.man->GetObject().Get<Humanoid>();
     humans.enemyHand->onArrived.Add(AddHeartEyes(man.Eyes()), &rules::HeartEyes::PlayEnemyHeartEyes);
-    TumbleWhenLimp(man, effects);
+    TumbleWhenLimp(man, effects, *humans.player);
+    EachFrame(hub, [&] {
+        if (effects.cryFx->IsPlaying()) emoji.womanAngryFx->Stop();
+    });
 }
 
 }  // namespace content::escalator_prank

@@ -15,7 +15,7 @@ constexpr Framing kTouchView{
     .from = {-0.2f, 2.5f, -4}, .towards = {-0.1f, 1.25f, 0}, .fieldOfView = 40, .blendSeconds = 0.3f};
 constexpr Framing kCoupleView{
     .from = {-0.2f, 2, -6.4f}, .towards = {-0.35f, 0.95f, -0.3f}, .fieldOfView = 40};
-constexpr Framing kKissView{.from = {-0.1f, 2, -5}, .towards = {0, 1.05f, -0.2f}, .fieldOfView = 40};
+constexpr Framing kKissView{.from = {-0.15f, 2, -5.5f}, .towards = {-0.12f, 1, -0.2f}, .fieldOfView = 40};
 
 // So far up that the escalators halt short of it after even the latest touch.
 constexpr float kEndStep = 16.5f;

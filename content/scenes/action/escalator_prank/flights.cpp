@@ -79,7 +79,7 @@ void AddChute(Object& parent) {
     const float length = glm::length(kStep) * (kStepCount + 2);
     Object& chute = art::Group(parent, "Chute", {.at = OnStep(0, kStepCount / 2.0f), .pitch = -slope});
     auto& stairs = chute.Create("Stairs", {kLeftEdge / 2, -0.47f, 0}).Add<BoxCollider>(Vec3{3, 1, length});
-    stairs.friction = 0.75f;
+    stairs.friction = 1.1f;
     for (const float x : {kLeftEdge - 0.2f, 0.2f})
         chute.Create("Side", {x, 0.3f, 0}).Add<BoxCollider>(Vec3{0.5f, 1.2f, length});
     parent.Create("GroundFloor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3{20, 1, 20});

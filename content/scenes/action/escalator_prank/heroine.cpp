@@ -21,7 +21,7 @@ Template Character(const art::Look& look) {
                                  .to = "Banana",
                                  .when = {Condition::Equals("banana", 1)},
                                  .exitTime = 0.95f})
-                    .OnTrigger("missed", clips::Facepalm());
+                    .OnTrigger("oops", clips::Facepalm());
                 person.face->MapBlendShape(1, {.smile = 0.6f})
                     .MapBlendShape(4, {.blink = 0.2f})
                     .MapBlendShape(11, {.kiss = 0.8f});

@@ -10,6 +10,8 @@ namespace {
 using rules::LevelState;
 
 constexpr float kPictureSize = 66;
+// Any higher, and a mark would seem to belong to the next man up the steps.
+constexpr Vec3 kOnTheHair{0, 0.2f, 0};
 
 // A photo booth far below the mall, whose camera takes whichever head is switched on.
 Sprite AddPortraits(Scene& scene, rules::HumanController& humans) {
@@ -36,15 +38,16 @@ Object& Hidden(Object& object) {
 }
 
 Object& Caption(Object& card, std::string text, Vec2 at, float size) {
-    return art::Label(card, std::move(text), {.at = at, .size = {130, 26}}, size).GetObject();
+    return art::Label(card, std::move(text), {.at = at, .size = {84, 26}}, size).GetObject();
 }
 
 // It starts large, and moves into the corner when play begins.
 void AddTargetCard(Object& hud, Sprite portrait, rules::HumanController& humans) {
-    Object& card = AddRect(hud, "TargetCard", {.anchor = anchor::kTopRight, .at = {-110, -225}});
+    Object& card = AddRect(hud, "TargetCard", {.anchor = anchor::kTopRight, .at = {-100, -220}});
     card.SetLocalScale(1.8f);
     card.Add<rules::TargetImg>().pos =
         AddRect(hud, "CardInPlay", {.anchor = anchor::kTopRight, .at = {-84, -195}});
+    art::Panel(card, {.size = {92, 128}}, art::Tone::Dark, 16);
     art::Panel(card, {.size = Vec2{kPictureSize + 8}}, art::Tone::Pink, 16);
     AddImage(card, "Portrait", {.at = {0, 2}, .size = Vec2{kPictureSize}}, std::move(portrait));
     humans.txt1 = Caption(card, "WANTED", {0, 50}, 19);
@@ -53,7 +56,7 @@ void AddTargetCard(Object& hud, Sprite portrait, rules::HumanController& humans)
 
     humans.targetstext = Hidden(Caption(card, "TARGETS", {0, 50}, 19));
     humans.orText = Hidden(Caption(card, "or", {0, -50}, 18));
-    Object& vip = art::Panel(card, {.at = {0, -94}, .size = {74, 56}}, art::Tone::Gold, 16).GetObject();
+    Object& vip = art::Panel(card, {.at = {0, -96}, .size = {74, 56}}, art::Tone::Gold, 16).GetObject();
     art::Icon(vip, "👑", {.at = {-6, 4}, .size = {42, 42}});
     art::VideoBadge(vip, {.at = {26, -20}}).SetLocalScale(0.65f);
     humans.vipp->img = Hidden(vip);
@@ -73,7 +76,7 @@ void AddVerdicts(Object& hud, rules::HumanController& humans) {
     humans.GetObject().Get<rules::GameEvents>().TouchTriggerExitTarget.Add(hud, [&] {
         if (rules::LevelController::current->State() != LevelState::Start) return;
         TweenScale(missed, 1, 0.4f).Ease(Ease::OutBack);
-        humans.player->animator->SetTrigger("missed");
+        humans.player->animator->SetTrigger("oops");
     });
 }
 
@@ -85,10 +88,10 @@ TutorialOnce& AddHud(Scene& scene, rules::HumanController& humans) {
     AddVerdicts(hud, humans);
 
     Object& task = art::TaskBanner(hud, "😈", "Touch his hand!").root;
-    Object& start = art::TappingHint(hud, {.anchor = anchor::kBottom, .at = {-110, 215}}, "Tap to ride");
+    Object& start = art::TappingHint(hud, {.anchor = anchor::kBottom, .at = {-110, 250}}, "Tap to ride");
     Object& you = art::YouMarker(humans.player->GetObject(), {0, 2.05f, 0});
-    Object& manMark = art::EmojiMark(*humans.enemyHead, "💘");
-    Object& targetMark = art::EmojiMark(*humans.targetHead, "💘");
+    Object& manMark = art::EmojiMark(*humans.enemyHead, "💘", kOnTheHair);
+    Object& targetMark = art::EmojiMark(*humans.targetHead, "💘", kOnTheHair);
     Object& prompts = AddRect(hud, "Prompts");
     Object& tap =
         art::PopInBanner(prompts, "Tap?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 110}})

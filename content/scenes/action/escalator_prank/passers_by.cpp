@@ -239,19 +239,13 @@ art::Look HusbandLook(int variant) {
 
 art::Look TargetLook() {
     return {.top = art::Top::Hoodie,
-            .hair = art::Hair::Quiff,
-            .skinColor = art::skin::kTan,
-            .hairColor = 0x58301c,
-            .topColor = 0x30c060};
+            .hair = art::Hair::Curls, .skinColor = art::skin::kBrown, .hairColor = 0x302030, .topColor = 0x30c060, .beard = 0.7f};
 }
 
 art::Look VipLook() {
     return {.top = art::Top::Suit,
             .bottom = art::Bottom::Slacks,
-            .hair = art::Hair::Curls,
-            .skinColor = art::skin::kBrown,
-            .hairColor = 0x302030,
-            .topColor = 0xffc030,
+            .hair = art::Hair::Quiff, .skinColor = art::skin::kTan, .hairColor = 0xe8e8f8, .topColor = 0xffc030,
             .bottomColor = 0xffffff,
             .accentColor = 0x8a50d8,
             .eyewear = art::Eyewear::Sunglasses};

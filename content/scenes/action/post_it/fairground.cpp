@@ -32,7 +32,7 @@ void AddTrack(Object& street) {
                     kTrackWidth, 0xffc030);
     for (int ring = 0; ring < 4; ++ring) {
         const auto inward = static_cast<float>(ring);
-        track.Cylinder(2 - 0.45f * inward, 0.02f + 0.004f * inward, ring % 2 ? 0xffffff : 0xff6fae, 0)
+        track.Cylinder(2 - 0.45f * inward, 0.025f + 0.006f * inward, ring % 2 ? 0xffffff : 0xff6fae, 0)
             .Sides(32)
             .At(kLandingX, -0.03f, 0);
     }
@@ -92,8 +92,9 @@ void BuildFairground(Object& parent) {
     light.toSun = {-0.6f, 0.75f, -0.4f};
     light.fogStart = 35;
     light.shadowRadius = 5;
-    art::Ground(street);
-    art::Path(street, {.at = {15, -0.012f, 0}, .facing = 90}, {9.6f, 46}, 0xf4dcc0);
+    // Sunk a little, or it would flicker through the paving from high up.
+    art::Ground(art::Group(street, "Lawn", {.at = {0, -0.1f, 0}}));
+    art::Path(street, {.at = {15, -0.02f, 0}, .facing = 90}, {20, 48}, 0xd0c4ec);
     AddTrack(street);
     AddSurroundings(street);
     AddOnlookers(parent);

@@ -16,7 +16,7 @@ constexpr float kSweepSeconds = 0.9f;
 
 // A marker sweeps to and fro over the tap zone.
 Object& AddBoostBar(Object& hud) {
-    Object& bar = AddRect(hud, "BoostBar", {.anchor = anchor::kTop, .at = {0, -125}});
+    Object& bar = AddRect(hud, "BoostBar", {.anchor = anchor::kBottom, .at = {0, 78}});
     art::Panel(bar, {.size = {kBarWidth + 30, 28}}, art::Tone::Dark, 14);
 
     constexpr Vec2 kZone{90, 22};
@@ -54,7 +54,7 @@ void AddHud(Scene& scene, LevelController& level) {
     Object& bar = AddBoostBar(hud);
     Object& hand = AddRect(hud, "Hand");
     art::TutorialHand(hand, {.anchor = anchor::kBottom, .at = {150, 240}});
-    Text& advice = art::Label(hud, "", {.anchor = anchor::kBottom, .at = {0, 100}}, 40);
+    Text& advice = art::Label(hud, "", {.anchor = anchor::kBottom, .at = {0, 128}}, 38);
     EachFrame(hud, [&] {
         const LevelState state = LevelController::current->State();
         task.SetActive(state == LevelState::Ready);

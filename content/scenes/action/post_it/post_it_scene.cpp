@@ -18,11 +18,13 @@ using namespace MiniGames::PostIt;
 using namespace post_it;
 
 // All three are seen from the runner's feet.
-constexpr Framing kRunView{.from = {-5.4f, 2.5f, -0.6f}, .towards = {4, 2.1f, 0.35f}, .fieldOfView = 68};
+constexpr Framing kRunView{.from = {-5.4f, 2.5f, -0.6f}, .towards = {4, 2.45f, 0.35f}, .fieldOfView = 68};
 constexpr Framing kRiseView{
     .from = {-5.2f, 2.4f, -1.7f}, .towards = {1.5f, 1.2f, 0}, .fieldOfView = 58, .blendSeconds = 0.7f};
 constexpr Framing kFallView{
     .from = {-3, 1.3f, -3.9f}, .towards = {0.3f, 1.6f, 0}, .fieldOfView = 52, .blendSeconds = 1.6f};
+
+constexpr Vec3 kFallenViewOffset{-2.3f, 1.9f, -2.5f};
 
 constexpr float kGiantScale = 9.5f;
 // One of his legs is in line with the track, so that a note thrown at any height meets him.
@@ -106,8 +108,8 @@ void DirectNote(AnimationController& animation, const art::Person& giant) {
     });
 }
 
-// She sinks with the trampoline's bed, and keeps her momentum when she goes limp.
-void DirectRunner(const art::Person& runner, SkinnedMeshRenderer& bed, const art::Person& giant) {
+// She sinks with the trampoline's bed, and keeps her momentum when she goes limp. The camera then closes in.
+void DirectRunner(const art::Person& runner, SkinnedMeshRenderer& bed, VirtualCamera& camera) {
     Object& skeleton = runner.root->Child(0);
     ParticleSystem& dizzy = fx::Dizzy(*runner.head);
     EachFrame(*runner.root, [&, rest = skeleton.LocalPosition()] {
@@ -117,10 +119,13 @@ void DirectRunner(const art::Person& runner, SkinnedMeshRenderer& bed, const art
             return;
         }
         dizzy.Play();
-        giant.animator->SetTrigger("laugh");
+        camera.follow = camera.lookAt = runner.humanoid->GetBone(Bone::Pelvis);
+        camera.followOffset = kFallenViewOffset;
+        camera.lookOffset = kUp * 0.5f;
+        camera.damping = 0.3f;
         for (Rigidbody* part : runner.root->FindAllInChildren<Rigidbody>()) {
             const float height = part->GetObject().Position().y - runner.root->Position().y;
-            part->velocity = {0.4f + 1.2f * height, 0, 0};
+            part->velocity = {0.5f + 1.8f * height, 0.6f, 0};
         }
     });
 }
@@ -174,7 +179,7 @@ void BuildPostIt(Scene& scene) {
     const art::Person& runner = CastRunner(taps.cart->GetObject());
     const art::Person& giant =
         art::Man(scene, {.at = kGiantPlace, .facing = -90, .scale = kGiantScale, .look = looks::Boyfriend()});
-    giant.animator->Start("Smug", clips::HandsOnHips()).OnTrigger("laugh", clips::Laugh()).AtSpeed(0.6f);
+    giant.animator->Start("Smug", clips::HandsOnHips());
     level.cameraController = AddChaseCameras(scene, *runner.root);
 
     auto& animation = director.Add<AnimationController>();
@@ -196,7 +201,7 @@ void BuildPostIt(Scene& scene) {
 
     AddEffects(director, runner);
     DirectNote(animation, giant);
-    DirectRunner(runner, bed, giant);
+    DirectRunner(runner, bed, *level.cameraController->virtualCameras[kRiseCamera]);
     AddHud(scene, level);
 }
 
