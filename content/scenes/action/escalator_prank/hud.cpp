@@ -43,8 +43,8 @@ Object& Caption(Object& card, std::string text, Vec2 at, float size) {
 
 // It starts large, and moves into the corner when play begins.
 void AddTargetCard(Object& hud, Sprite portrait, rules::HumanController& humans) {
-    Object& card = AddRect(hud, "TargetCard", {.anchor = anchor::kTopRight, .at = {-100, -220}});
-    card.SetLocalScale(1.8f);
+    Object& card = AddRect(hud, "TargetCard", {.anchor = anchor::kTopRight, .at = {-92, -205}});
+    card.SetLocalScale(1.65f);
     card.Add<rules::TargetImg>().pos =
         AddRect(hud, "CardInPlay", {.anchor = anchor::kTopRight, .at = {-84, -195}});
     art::Panel(card, {.size = {92, 128}}, art::Tone::Dark, 16);

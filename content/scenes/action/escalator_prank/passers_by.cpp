@@ -216,9 +216,9 @@ void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanContr
     vip.animator = person.animator;
     vip.child = person.root;
     vip.turnPos = spots.kiss;
-    vip.shine = art::Place(*person.root, "Crown", crown, {.at = {0, 1.93f, 0}});
+    vip.shine = art::Place(*person.head, "Crown", crown, {.at = {0, 0.23f, 0}});
     vip.shinepOS = art::Group(riders, "CrownTurned", {.facing = 300});
-    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {0, 0.55f, 0}).root;
+    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {-0.33f, -0.25f, 0}).root;
     vip.canvaspOS = riders;
     vip.kissingRig = humans.kissingRigV =
         AddKiss(scene, &KissingRig::partner1, person.root->Add<FullBodyIk>());
@@ -239,13 +239,20 @@ art::Look HusbandLook(int variant) {
 
 art::Look TargetLook() {
     return {.top = art::Top::Hoodie,
-            .hair = art::Hair::Curls, .skinColor = art::skin::kBrown, .hairColor = 0x302030, .topColor = 0x30c060, .beard = 0.7f};
+            .hair = art::Hair::Curls,
+            .skinColor = art::skin::kBrown,
+            .hairColor = 0x302030,
+            .topColor = 0x30c060,
+            .beard = 0.7f};
 }
 
 art::Look VipLook() {
     return {.top = art::Top::Suit,
             .bottom = art::Bottom::Slacks,
-            .hair = art::Hair::Quiff, .skinColor = art::skin::kTan, .hairColor = 0xe8e8f8, .topColor = 0xffc030,
+            .hair = art::Hair::Quiff,
+            .skinColor = art::skin::kTan,
+            .hairColor = 0xe8e8f8,
+            .topColor = 0xffc030,
             .bottomColor = 0xffffff,
             .accentColor = 0x8a50d8,
             .eyewear = art::Eyewear::Sunglasses};

@@ -24,6 +24,9 @@ constexpr Framing kRiseView{
 constexpr Framing kFallView{
     .from = {-3, 1.3f, -3.9f}, .towards = {0.3f, 1.6f, 0}, .fieldOfView = 52, .blendSeconds = 1.6f};
 
+// From where the note has landed.
+constexpr Framing kNoteView{
+    .from = {-12, 1, -1.5f}, .towards = {0, 0.8f, 0.4f}, .fieldOfView = 52, .blendSeconds = 0.6f};
 constexpr Vec3 kFallenViewOffset{-2.3f, 1.9f, -2.5f};
 
 constexpr float kGiantScale = 9.5f;
@@ -92,7 +95,7 @@ float GiantFront(float height) {
 
 // The thrown note grows and turns flat to the giant, who is shocked by it.
 void DirectNote(AnimationController& animation, const art::Person& giant) {
-    ParticleSystem& slap = fx::Stars(*animation.postPos, {.scale = 5});
+    ParticleSystem& slap = fx::SparkleBurst(*animation.postPos, {.scale = 4});
     EachFrame(animation.GetObject(), [&, isThrown = false]() mutable {
         if (isThrown) return;
         Object& note = *animation.post;
@@ -105,6 +108,17 @@ void DirectNote(AnimationController& animation, const art::Person& giant) {
             slap.Play();
             giant.face->expression = {.surprised = 1, .sad = 0.5f};
         });
+    });
+}
+
+// After a few steps of her dance, a last look up at her handiwork.
+void AdmireNoteAfterWin(LevelController& level, Object& notePlace, const art::Person& giant) {
+    VirtualCamera& camera = AddCamera(notePlace, kNoteView);
+    camera.SetEnabled(false);
+    level.OnLevelStateChanged.Add(camera, [&](LevelState state) {
+        if (state != LevelState::Win) return;
+        giant.face->expression = {.sad = 1, .open = 0.6f, .tears = 1};
+        level.After(1.3f, [&camera] { camera.SetEnabled(true); });
     });
 }
 
@@ -201,6 +215,7 @@ void BuildPostIt(Scene& scene) {
 
     AddEffects(director, runner);
     DirectNote(animation, giant);
+    AdmireNoteAfterWin(level, *animation.postPos, giant);
     DirectRunner(runner, bed, *level.cameraController->virtualCameras[kRiseCamera]);
     AddHud(scene, level);
 }

@@ -10,7 +10,7 @@ namespace MiniGames::PostIt {
 class PlayerMoveController : public Behaviour {
 public:
     static inline Ref<PlayerMoveController> current;
-    // How far below and beyond the top of the jump's start she lands.
+    // She lands this far below her take-off, and this far beyond the top of her jump.
     static constexpr float kLandingDrop = 0.5f;
     static constexpr float kFallDistance = 3.2f;
 
