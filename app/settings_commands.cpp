@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -28,22 +29,40 @@ int RunOnAsset(std::filesystem::path asset, Operation operation) {
     }
 }
 
+// The import replaces these even by nothing, which is easy to overlook.
+void WarnOfLosses(const PelkoFrameworkSettings& before, const PelkoFrameworkSettings& after) {
+    const auto warnIf = [](bool isLost, std::string_view rows, std::string_view field) {
+        if (isLost) engine::Log::Warning("The sheet has no \"{}\" rows, so {} is now empty.", rows, field);
+    };
+    const framework::AdjustKeys& had = before.AdjustKeys;
+    const framework::AdjustKeys& has = after.AdjustKeys;
+    warnIf(has.ReachDayEvents.empty() && !had.ReachDayEvents.empty(), "appopen_", "ReachDayEvents");
+    warnIf(has.ReachLevelEvents.empty() && !had.ReachLevelEvents.empty(), "pelkoevent_", "ReachLevelEvents");
+    const framework::PelkoPlatformSpecificString none;
+    warnIf(after.GADApplicationIdentifier == none && before.GADApplicationIdentifier != none, "AdMob",
+           "GADApplicationIdentifier");
+}
+
+bool Import(const std::filesystem::path& sheet, const PelkoFrameworkSettings& stored,
+            const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::ReadFile(sheet);
+    if (!text) {
+        engine::Log::Error("{}: the file is missing or cannot be read", sheet.string());
+        return false;
+    }
+    const framework::TextAsset csv{sheet.string(), *text};
+    PelkoFrameworkSettings settings = stored;
+    if (!settings.ParseFromCsv(&csv)) return false;
+    engine::WriteFileAtomically(file, settings.ToJson());
+    WarnOfLosses(stored, settings);
+    engine::Log::Info("Saved {}.", file.string());
+    return true;
+}
+
 }  // namespace
 
 int ImportSettings(const std::filesystem::path& sheet, std::filesystem::path asset) {
-    return RunOnAsset(std::move(asset),
-                      [&sheet](PelkoFrameworkSettings settings, const std::filesystem::path& file) {
-                          std::optional<framework::TextAsset> csv;
-                          if (const std::optional<std::string> text = engine::ReadFile(sheet)) {
-                              csv = {sheet.string(), *text};
-                          } else {
-                              engine::Log::Error("{}: the file is missing or cannot be read", sheet.string());
-                          }
-                          if (!settings.ParseFromCsv(csv ? &*csv : nullptr)) return false;
-                          engine::WriteFileAtomically(file, settings.ToJson());
-                          engine::Log::Info("Saved {}.", file.string());
-                          return true;
-                      });
+    return RunOnAsset(std::move(asset), std::bind_front(Import, sheet));
 }
 
 int ValidateSettings(std::filesystem::path asset) {

@@ -8,6 +8,7 @@
 namespace app {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class SettingsCommands : public testing::Test {
@@ -39,6 +40,7 @@ protected:
 TEST_F(SettingsCommands, AnImportIsSavedAndValidationSeesWhatItLeftOut) {
     EXPECT_EQ(Validate(), 0);
     EXPECT_EQ(Import("Type,Data,Platform,Value\nAppLovin,SDK Key,,new-key\n"), 0);
+    EXPECT_THAT(complaints, AllOf(HasSubstr("ReachDayEvents is now empty"), HasSubstr("no \"AdMob\" rows")));
     EXPECT_THAT(folder.Read("settings.json"), HasSubstr(R"("maxSdkKey": "new-key")"));
     EXPECT_NE(Validate(), 0);
     EXPECT_THAT(complaints, HasSubstr("The GADApplicationIdentifier is empty or null."));
@@ -48,7 +50,7 @@ TEST_F(SettingsCommands, ABadSheetIsNamedAndChangesNothing) {
     const std::string before = folder.Read("settings.json");
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, "keys.csv: the file is missing"},
-        {"Type,Data,Platform,Value\n", "Csv parse result is empty!"},
+        {"Type,Data,Platform,Value\n", "keys.csv: no rows below line 1"},
         {"Type,Data,Platform,Value\nAppLovin,SDK Key,,key\nMAX,Banner\n",
          "keys.csv: line 3: expected 4 cells, found 2"},
         {"Type,Data\nMAX,Banner", "keys.csv: line 1: expected 4 cells, found 2"},
@@ -56,6 +58,7 @@ TEST_F(SettingsCommands, ABadSheetIsNamedAndChangesNothing) {
     for (const auto& [sheet, complaint] : cases) {
         EXPECT_NE(Import(sheet), 0);
         EXPECT_THAT(complaints, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
         EXPECT_EQ(folder.Read("settings.json"), before);
     }
 }

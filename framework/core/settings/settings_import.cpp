@@ -64,7 +64,8 @@ bool PelkoFrameworkSettings::ParseFromCsv(const TextAsset* csvFile) {
         return false;
     }
     if (rows.empty()) {
-        engine::Log::Error("[PelkoFramework] Csv parse result is empty!");
+        const std::string place = csvFile ? fmt::format(" {}: no rows below line 1", csvFile->name) : "";
+        engine::Log::Error("[PelkoFramework] Csv parse result is empty!{}", place);
         return false;
     }
     engine::Log::Info("[PelkoFramework] Csv parse is successful!");
