@@ -42,6 +42,11 @@ SimDevice& PelkoFrameworkSafeArea::Sim() {
     return engine::RunState<SimDevice>();
 }
 
+// A window has no other orientation than its shape.
+PelkoFrameworkSafeArea::Orientation PelkoFrameworkSafeArea::ScreenOrientation() {
+    return engine::Screen::Width() < engine::Screen::Height() ? Orientation::Portrait : Orientation::Landscape;
+}
+
 void PelkoFrameworkSafeArea::Awake() {
     Panel = GetObject().Find<engine::RectTransform>();
     if (!Panel) {
@@ -55,8 +60,11 @@ void PelkoFrameworkSafeArea::Awake() {
 
 void PelkoFrameworkSafeArea::Refresh() {
     const ScreenArea safe = GetSafeArea();
-    if (safe == LastSafeArea && engine::Screen::Size() == LastScreenSize) return;
-    LastScreenSize = engine::Screen::Size();
+    const Vec2 size = engine::Screen::Size();
+    const Orientation orientation = ScreenOrientation();
+    if (safe == LastSafeArea && size == LastScreenSize && orientation == LastOrientation) return;
+    LastScreenSize = size;
+    LastOrientation = orientation;
     ApplySafeArea(safe);
 }
 
@@ -65,7 +73,8 @@ ScreenArea PelkoFrameworkSafeArea::GetSafeArea() const {
     if (!simulated || engine::Device::Info().platform != engine::Platform::Editor)
         return engine::Screen::SafeArea();
     const Vec2 screen = engine::Screen::Size();
-    const ScreenArea& share = screen.x < screen.y ? simulated->portrait : simulated->landscape;
+    const bool isPortrait = ScreenOrientation() == Orientation::Portrait;
+    const ScreenArea& share = isPortrait ? simulated->portrait : simulated->landscape;
     return {share.origin * screen, share.size * screen};
 }
 

@@ -26,13 +26,16 @@ public:
     void ApplySafeArea(engine::ScreenArea area);
 
 private:
+    enum class Orientation { AutoRotation, Portrait, Landscape };
+
+    static Orientation ScreenOrientation();
     void Awake() override;
     void Update() override { Refresh(); }
 
     engine::Ref<engine::RectTransform> Panel;
     engine::ScreenArea LastSafeArea;
-    // A window's orientation follows from its size, so this covers rotations too.
     engine::Vec2 LastScreenSize{0};
+    Orientation LastOrientation = Orientation::AutoRotation;
 };
 
 }  // namespace framework

@@ -85,6 +85,9 @@ TEST_F(Utilities, TheSafeAreaPanelFollowsTheScreenOnTheAxesThatItIsGiven) {
     Screen::SetSize(1125, 2436);
     EXPECT_LT(glm::distance(anchors(), Vec4(0, 0.04187192f, 1, 0.9458128f)), 1e-5f);
 
+    Screen::SetSize(2436, 1125);
+    EXPECT_LT(glm::distance(anchors(), Vec4(0.054187194f, 0.056f, 0.9458128f, 1)), 1e-5f);
+
     scene.Create("Bare").Add<PelkoFrameworkSafeArea>();
     Step();
     EXPECT_EQ(log.TakeErrors("Bare"), 1);
