@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "sdk/timestamp.h"
 #include "sdk/json.h"
 
 namespace sdk {
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ToLine(const LoggedEvent& event) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(engine::Calendar::Now().time_since_epoch());
-    return WriteJson({{"time", now.count()},
+    
+    return WriteJson({{"time", SecondsSince1970()},
                       {"service", kServiceNames.at(static_cast<size_t>(event.service))},
                       {"name", event.name},
                       {"params", ToJson(event.params)}}) +

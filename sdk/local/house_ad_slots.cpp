@@ -17,7 +17,7 @@ constexpr float kBannerRetrySeconds = 10;
 
 engine::Task<bool> FetchAd() {
     const bool succeeded = co_await AnswerFrom(ServiceId::Ads);
-    co_return succeeded&& engine::Device::IsOnline();
+    co_return (succeeded && engine::Device::IsOnline());
 }
 
 }  // namespace

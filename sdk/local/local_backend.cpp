@@ -4,16 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "sdk/timestamp.h"
 #include "sdk/json.h"
 
 namespace sdk {
-namespace {
 
-double SecondsSince1970() {
-    return std::chrono::duration<double>(engine::Calendar::Now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 engine::Task<DependencyStatus> LocalBackendApp::CheckDependencies() {
     const bool isAvailable = co_await AnswerFrom(ServiceId::App);
@@ -43,7 +38,7 @@ engine::Task<> LocalRemoteValues::Fetch(std::chrono::seconds cacheExpiry) {
     if (!engine::Device::IsOnline()) throw BackendError("The network is not reachable.");
     const bool succeeded = co_await AnswerFrom(ServiceId::Remote);
     if (!succeeded) throw BackendError("The server refused the fetch.");
-    fetched = {LocalSetup::Current().remote, SecondsSince1970(), ModeOf(ServiceId::Remote)};
+    fetched = {LocalSetup::Current().remote, static_cast<double>(SecondsSince1970()), ModeOf(ServiceId::Remote)};
     SaveCache();
 }
 
@@ -71,7 +66,7 @@ bool LocalRemoteValues::IsCacheFresh(std::chrono::seconds expiry) const {
         fetched->mode != ModeOf(ServiceId::Remote)) {
         return false;
     }
-    const double age = SecondsSince1970() - fetched->time;
+    const double age = static_cast<double>(SecondsSince1970()) - fetched->time;
     return age >= 0 && age < static_cast<double>(expiry.count());
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "sdk/local/event_log.h"
+#include "sdk/timestamp.h"
 #include "sdk/local/local_setup.h"
 
 namespace sdk {
@@ -15,9 +17,7 @@ constexpr const char* kAnsweredKey = "RatingDialog.IsAnswered";
 // Seconds since 1970, as a text.
 constexpr const char* kPostponedKey = "RatingDialog.PostponedAt";
 
-std::chrono::seconds::rep SecondsSince1970() {
-    return std::chrono::floor<std::chrono::seconds>(engine::Calendar::Now().time_since_epoch()).count();
-}
+
 
 }  // namespace
 
@@ -67,7 +67,9 @@ void LocalRatingDialog::OnAnswer(Answer answer) {
     } else {
         Preferences::SetInt(kAnsweredKey, 1);
     }
-    if (answer == Answer::Rate) engine::Device::OpenUrl(storeLink);
+    if (answer != Answer::Rate) return;
+    EventLog::Current().Record(ServiceId::Rating, "rate", {{"link", storeLink}});
+    OpenView(thanks);
 }
 
 void LocalInAppBrowser::OpenUrl(const std::string& url, const DisplayOptions& options) {

@@ -7,11 +7,11 @@
 
 namespace sdk {
 
-// Has no platform review, so it shows its own dialog everywhere. A player who has rated or refused is not
-// asked again, unless by force.
+// There is no store and no platform review: it thanks a player who agrees, and puts the link that a real one
+// would open in the EventLog. A player who has rated or refused is not asked again, unless by force.
 class LocalRatingDialog : public RatingDialog, public engine::Trackable {
 public:
-    explicit LocalRatingDialog(engine::Template dialog) : dialog(std::move(dialog)) {}
+    explicit LocalRatingDialog(const ViewTemplates& views) : dialog(views.ratingDialog), thanks(views.ratingThanks) {}
 
     void Configure(const Options& newOptions) override { options = newOptions; }
     bool Show() override;
@@ -26,6 +26,7 @@ private:
     void OnAnswer(Answer answer);
 
     const engine::Template dialog;
+    const engine::Template thanks;
     Options options{.texts = {.title = "Rate this game", .rate = "Rate", .postpone = "Later"}};
     engine::Ref<DialogView> view;
     bool isOpening = false;

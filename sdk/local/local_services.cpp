@@ -22,7 +22,7 @@ void InstallLocalServices(const ViewTemplates& views) {
     InstallService<ProgressionAnalytics>(std::make_unique<LocalProgressionAnalytics>());
     InstallService<Attribution>(std::make_unique<LocalAttribution>());
     InstallService<CrashReporter>(std::make_unique<LocalCrashReporter>());
-    InstallService<RatingDialog>(std::make_unique<LocalRatingDialog>(views.ratingDialog));
+    InstallService<RatingDialog>(std::make_unique<LocalRatingDialog>(views));
     InstallService<NotificationCenter>(std::make_unique<LocalNotificationCenter>());
     InstallService<InAppBrowser>(std::make_unique<LocalInAppBrowser>(views.page));
 }

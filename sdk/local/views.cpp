@@ -7,10 +7,7 @@
 
 namespace sdk {
 
-void FullScreenAdView::Awake() {
-    timeHold.emplace();
-    ShowCountdown();
-}
+
 
 void FullScreenAdView::Update() {
     if (elapsed >= duration || engine::Application::IsPaused()) return;
@@ -31,6 +28,12 @@ void FullScreenAdView::Close() {
     const engine::Event<> closed = onClosed;
     GetObject().DestroyNow();
     closed.Raise();
+}
+
+engine::Routine NoticeView::CloseSoon() {
+    constexpr float kReadingSeconds = 1.5f;
+    co_await engine::RealSeconds(kReadingSeconds);
+    GetObject().Destroy();
 }
 
 engine::Object& OpenView(const engine::Template& recipe) {

@@ -12,8 +12,17 @@
 // What the local services show. They choose no look: the game's templates build these behaviours.
 namespace sdk {
 
-// A full-screen ad with a countdown in unscaled time. Game time stands still for as long as it is up.
-class FullScreenAdView : public engine::Behaviour {
+// Game time stands still for as long as it is up, so that no level runs on behind it.
+class CoveringView : public engine::Behaviour {
+private:
+    void OnEnable() final { timeHold.emplace(); }
+    void OnDisable() final { timeHold.reset(); }
+
+    std::optional<engine::TimeHold> timeHold;
+};
+
+// A full-screen ad with a countdown in unscaled time.
+class FullScreenAdView : public CoveringView {
 public:
     // Active during the countdown, and after it.
     engine::Ref<engine::Object> whilePlaying;
@@ -31,12 +40,10 @@ public:
     engine::Event<> onClosed;
 
 private:
-    void Awake() override;
+    void Awake() override { ShowCountdown(); }
     void Update() override;
-    void OnDestroy() override { timeHold.reset(); }
     void ShowCountdown();
 
-    std::optional<engine::TimeHold> timeHold;
     float elapsed = 0;
 };
 
@@ -50,7 +57,7 @@ public:
     engine::Ref<engine::Button> button;
 };
 
-class DialogView : public engine::Behaviour {
+class DialogView : public CoveringView {
 public:
     // Each button has a Text among its children.
     engine::Ref<engine::Text> title;
@@ -60,8 +67,15 @@ public:
     engine::Ref<engine::Button> reject;
 };
 
+// A few words that go away by themselves.
+class NoticeView : public CoveringView {
+private:
+    void Start() override { StartRoutine(CloseSoon()); }
+    engine::Routine CloseSoon();
+};
+
 // A page of plain text that closes itself.
-class PageView : public engine::Behaviour {
+class PageView : public CoveringView {
 public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> body;
@@ -75,6 +89,7 @@ struct ViewTemplates {
     std::vector<engine::Template> videos;
     std::vector<engine::Template> banners;
     engine::Template ratingDialog;
+    engine::Template ratingThanks;
     engine::Template page;
 };
 

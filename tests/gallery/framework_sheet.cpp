@@ -63,7 +63,9 @@ void DrawDialogs(Studio& studio) {
     StartFramework(studio);
     PelkoFramework::ForceShowRating();
     Shoot(studio, "dialog_rating");
-    Tap(studio, "RatingLater");
+    Tap(studio, "RatingRate");
+    Shoot(studio, "dialog_thanks");
+    studio.Step(2 * kSettleSeconds);
 
     PelkoFramework::frameworkHandler->ShowGDPRPopup();
     studio.Step(kSettleSeconds);

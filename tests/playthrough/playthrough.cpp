@@ -125,6 +125,8 @@ float Playthrough::SecondsUntil(const Condition& condition) {
             throw std::runtime_error(
                 fmt::format("Waited in vain in \"{}\", in the state {}.", Level(), ToString(State())));
         }
+        // It comes up between levels, and nothing happens behind it.
+        if (!isClosingDialogs && IsModalCanvasOpen() && FindPressableButton("RatingLater")) CloseDialogs();
         Step();
     }
     return static_cast<float>(Time::Now() - start);

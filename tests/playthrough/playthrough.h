@@ -74,7 +74,7 @@ public:
 
     void Step();
     void Wait(float seconds);
-    // Both answer the game time that passed.
+    // Both answer the game time that passed, and put off a rating dialog that is in the way.
     float SecondsUntil(const Condition& condition);
     float SecondsUntil(GameState state);
     // Waits for the condition, and then for as long as a person would take to notice.

@@ -1,6 +1,7 @@
 #include "content/scenes/framework/dialog_frame.h"
 
 #include "content/art/widgets/idle_motion.h"
+#include "engine/tween/ease.h"
 #include "engine/core/time.h"
 
 namespace content {
@@ -12,14 +13,12 @@ namespace {
 // Not a tween, which the end of a level would kill half way.
 class PopInMotion : public Behaviour {
     static constexpr float kDuration = 0.25f;
-    static constexpr float kOvershoot = 1.7f;
 
     void OnEnable() override { StartRoutine(Grow()); }
 
     Routine Grow() {
         for (float elapsed = 0; elapsed < kDuration; elapsed += Time::UnscaledDelta()) {
-            const float rest = elapsed / kDuration - 1;
-            GetObject().SetLocalScale(Vec3(1 + rest * rest * ((kOvershoot + 1) * rest + kOvershoot)));
+            GetObject().SetLocalScale(Vec3(Eased(Ease::OutBack, elapsed / kDuration)));
             co_await NextFrame();
         }
         GetObject().SetLocalScale(Vec3(1));

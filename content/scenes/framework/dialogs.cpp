@@ -39,6 +39,14 @@ void BuildRatingDialog(Object& root) {
         art::QuietButton(frame.card, "RatingNever", "", {.anchor = anchor::kBottom, .at = {0, -50}});
 }
 
+void BuildRatingThanks(Object& root) {
+    const DialogFrame frame = BuildDialogFrame(root, {450, 260}, "💖", "Thank you!", Tone::Pink);
+    PopIn(frame.card);
+    AddStars(frame.card);
+    art::BodyText(frame.card, "You made our day.", {.at = {0, -66}, .size = {400, 70}}, 29);
+    root.Add<sdk::NoticeView>();
+}
+
 void BuildPage(Object& root) {
     // Over the popup whose link opened it.
     MakeScreenCanvas(root, sort_order::kPopup + 1, CanvasPointer::Modal);
@@ -65,6 +73,10 @@ void BuildPage(Object& root) {
 
 Template RatingDialogTemplate() {
     return {"RatingDialog", BuildRatingDialog};
+}
+
+Template RatingThanksTemplate() {
+    return {"RatingThanks", BuildRatingThanks};
 }
 
 Template PageTemplate() {

@@ -37,7 +37,7 @@ void InstallLocalServices() {
     sdk::InstallLocalServices({.interstitials = InterstitialTemplates(),
                                .videos = VideoTemplates(),
                                .banners = BannerTemplates(),
-                               .ratingDialog = RatingDialogTemplate(),
+                               .ratingDialog = RatingDialogTemplate(), .ratingThanks = RatingThanksTemplate(),
                                .page = PageTemplate()});
     sdk::RegisterDebugPage(PelkoFrameworkDebugOptions::Instance());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/ui/queries.h"
+#include "framework/services/rating/rating_service.h"
 #include "tests/framework/framework_test.h"
 
 namespace framework {
@@ -53,9 +54,38 @@ TEST_F(Rating, TheDialogHeedsTheCooldownAndTheNetworkAndAsksNoMoreOnceRated) {
                 IsSupersetOf({"Like the game?", "Would you like to rate us?", "Rate", "Later"}));
     EXPECT_FALSE(Tap("RatingNever"));
     ASSERT_TRUE(Tap("RatingRate"));
-    EXPECT_THAT(openedUrls, ElementsAre(EndsWith("id=com.example.game")));
+    EXPECT_THAT(Sent("rate", "link", sdk::ServiceId::Rating), ElementsAre(EndsWith("id=com.example.game")));
     Start(services);
     EXPECT_EQ(Prompts("h"), ".");
+}
+
+TEST_F(Rating, TheGameStandsStillUntilThePlayerHasBeenThankedAndNoBrowserOpens) {
+    Start();
+    ASSERT_TRUE(PelkoFramework::ReadyToShowRating(true));
+    const double askedAt = engine::Time::Now();
+    Wait(10);
+    ASSERT_TRUE(Tap("RatingRate"));
+    Wait(1);
+    EXPECT_THAT(engine::VisibleTexts(), Contains("Thank you!"));
+    EXPECT_EQ(engine::Time::Now(), askedAt);
+
+    Wait(1);
+    EXPECT_FALSE(engine::IsModalCanvasOpen());
+    EXPECT_GT(engine::Time::Now(), askedAt);
+    EXPECT_THAT(openedUrls, IsEmpty());
+}
+
+TEST_F(Rating, ATestersPromptLeadsToAnotherGameOnlyOnce) {
+    Start();
+    Host().RatingService()->ForceShowTesting();
+    for (int round = 0; round < 2; ++round) {
+        Wait(2);
+        ASSERT_TRUE(Tap("RatingRate"));
+        Wait(3);
+        PelkoFramework::ForceShowRating();
+    }
+    EXPECT_THAT(Sent("rate", "link", sdk::ServiceId::Rating),
+                ElementsAre(EndsWith("ratingtest"), EndsWith("com.example.game")));
 }
 
 TEST_F(Rating, ARefusedInterstitialIsAHappyOccasionAndAShownOneIsNot) {

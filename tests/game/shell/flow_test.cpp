@@ -132,6 +132,17 @@ TEST(Shell, AnAcceptedVipOfferStandsAgainAfterAPlainRetryButNotAfterAWin) {
     EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
 }
 
+TEST(Shell, TheNextLevelWaitsBehindTheRatingDialog) {
+    Playthrough game("Test");
+    game.TapButton("CompleteButton");
+    game.SecondsUntil([&] { return game.Shows("Like the game?"); });
+    game.Wait(30);
+    EXPECT_EQ(game.Level(), "");
+    game.TapButton("RatingRate");
+    WaitForLevel(game);
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+}
+
 TEST(Shell, AVideoThatOutlastsItsLevelCallsNothingOfIt) {
     Playthrough game("Test", {.prepare = WithoutDialogs});
     game.Wait(2);
