@@ -6,8 +6,8 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
-#include "sdk/timestamp.h"
 #include "sdk/json.h"
+#include "sdk/timestamp.h"
 
 namespace sdk {
 namespace {
@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ToLine(const LoggedEvent& event) {
-    
     return WriteJson({{"time", SecondsSince1970()},
                       {"service", kServiceNames.at(static_cast<size_t>(event.service))},
                       {"name", event.name},

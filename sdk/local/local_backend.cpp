@@ -4,11 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
-#include "sdk/timestamp.h"
 #include "sdk/json.h"
+#include "sdk/timestamp.h"
 
 namespace sdk {
-
 
 engine::Task<DependencyStatus> LocalBackendApp::CheckDependencies() {
     const bool isAvailable = co_await AnswerFrom(ServiceId::App);
@@ -38,7 +37,8 @@ engine::Task<> LocalRemoteValues::Fetch(std::chrono::seconds cacheExpiry) {
     if (!engine::Device::IsOnline()) throw BackendError("The network is not reachable.");
     const bool succeeded = co_await AnswerFrom(ServiceId::Remote);
     if (!succeeded) throw BackendError("The server refused the fetch.");
-    fetched = {LocalSetup::Current().remote, static_cast<double>(SecondsSince1970()), ModeOf(ServiceId::Remote)};
+    fetched = {LocalSetup::Current().remote, static_cast<double>(SecondsSince1970()),
+               ModeOf(ServiceId::Remote)};
     SaveCache();
 }
 

@@ -5,8 +5,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "sdk/local/event_log.h"
-#include "sdk/timestamp.h"
 #include "sdk/local/local_setup.h"
+#include "sdk/timestamp.h"
 
 namespace sdk {
 namespace {
@@ -16,8 +16,6 @@ namespace Preferences = engine::Preferences;
 constexpr const char* kAnsweredKey = "RatingDialog.IsAnswered";
 // Seconds since 1970, as a text.
 constexpr const char* kPostponedKey = "RatingDialog.PostponedAt";
-
-
 
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace sdk {
 // would open in the EventLog. A player who has rated or refused is not asked again, unless by force.
 class LocalRatingDialog : public RatingDialog, public engine::Trackable {
 public:
-    explicit LocalRatingDialog(const ViewTemplates& views) : dialog(views.ratingDialog), thanks(views.ratingThanks) {}
+    explicit LocalRatingDialog(const ViewTemplates& views)
+        : dialog(views.ratingDialog), thanks(views.ratingThanks) {}
 
     void Configure(const Options& newOptions) override { options = newOptions; }
     bool Show() override;

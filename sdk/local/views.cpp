@@ -7,8 +7,6 @@
 
 namespace sdk {
 
-
-
 void FullScreenAdView::Update() {
     if (elapsed >= duration || engine::Application::IsPaused()) return;
     elapsed += engine::Time::UnscaledDelta();

@@ -1,8 +1,8 @@
 #include "content/scenes/framework/dialog_frame.h"
 
 #include "content/art/widgets/idle_motion.h"
-#include "engine/tween/ease.h"
 #include "engine/core/time.h"
+#include "engine/tween/ease.h"
 
 namespace content {
 

@@ -37,7 +37,8 @@ void InstallLocalServices() {
     sdk::InstallLocalServices({.interstitials = InterstitialTemplates(),
                                .videos = VideoTemplates(),
                                .banners = BannerTemplates(),
-                               .ratingDialog = RatingDialogTemplate(), .ratingThanks = RatingThanksTemplate(),
+                               .ratingDialog = RatingDialogTemplate(),
+                               .ratingThanks = RatingThanksTemplate(),
                                .page = PageTemplate()});
     sdk::RegisterDebugPage(PelkoFrameworkDebugOptions::Instance());
 }

@@ -44,7 +44,8 @@ SimDevice& PelkoFrameworkSafeArea::Sim() {
 
 // A window has no other orientation than its shape.
 PelkoFrameworkSafeArea::Orientation PelkoFrameworkSafeArea::ScreenOrientation() {
-    return engine::Screen::Width() < engine::Screen::Height() ? Orientation::Portrait : Orientation::Landscape;
+    return engine::Screen::Width() < engine::Screen::Height() ? Orientation::Portrait
+                                                              : Orientation::Landscape;
 }
 
 void PelkoFrameworkSafeArea::Awake() {

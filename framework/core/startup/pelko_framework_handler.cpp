@@ -1,11 +1,11 @@
 #include "framework/core/startup/pelko_framework_handler.h"
 
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/core/scene.h"
 #include "engine/inject/container.h"
 #include "framework/core/common/pelko_framework_data.h"
 #include "framework/core/common/pelko_log.h"
-#include "framework/core/common/saturating.h"
 #include "framework/core/common/text.h"
 #include "framework/core/pelko_framework.h"
 #include "framework/core/popups/pelko_popup_handler.h"
@@ -106,7 +106,7 @@ Task<PelkoFrameworkHandler::StartUpEnd> PelkoFrameworkHandler::Initialize() {
 
     InstallAdService();
     OnConsentGiven(kFixedConsent);
-    PelkoFrameworkData::SetSessionCount(Incremented(PelkoFrameworkData::SessionCount()));
+    PelkoFrameworkData::SetSessionCount(engine::SaturatingAdd(PelkoFrameworkData::SessionCount(), 1));
     analyticsService->SetCurrentScene("Loading");
     loadingProgress.Report(0.8f);
     loadingProgress.Report(0.9f);

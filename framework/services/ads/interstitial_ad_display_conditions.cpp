@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/maths.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/common/pelko_log.h"
-#include "framework/core/common/saturating.h"
 #include "framework/core/settings/pelko_framework_settings.h"
 
 namespace framework {
@@ -89,14 +89,13 @@ void InterstitialAdDisplayConditions::RewardedVideoDisplayed(bool completed) {
 }
 
 void InterstitialAdDisplayConditions::IncreaseInterstitialCounter() {
-    gamesPlayedSinceLastInterstitial = Incremented(gamesPlayedSinceLastInterstitial);
+    gamesPlayedSinceLastInterstitial = engine::SaturatingAdd(gamesPlayedSinceLastInterstitial, 1);
 }
 
 std::string InterstitialAdDisplayConditions::ToString() const {
     return fmt::format(
         "Interstitial display conditions = {}s before the first interstitial, {}s OR {} max games between "
-        "two "
-        "interstitial ads.",
+        "two interstitial ads.",
         settings.TimeBeforeFirstInterstitial(), settings.InterstitialFrequency(),
         settings.MaxGameCountForInterstitial());
 }

@@ -10,6 +10,7 @@
 #include "framework/core/common/pelko_framework_data.h"
 #include "framework/core/common/text.h"
 #include "framework/core/settings/pelko_framework_settings.h"
+#include "sdk/timestamp.h"
 
 namespace framework {
 namespace {
@@ -26,7 +27,7 @@ std::vector<ReachDayEvent> DayIndexTracker::Initialize() {
     const auto firstOpen = ParseNumber<std::int64_t>(engine::Preferences::GetString(kFirstOpenTimeKey));
     if (!firstOpen) return {};
     // In floating point, so that no stored time can overflow.
-    const double now = std::chrono::duration<double>(engine::Calendar::Now().time_since_epoch()).count();
+    const auto now = static_cast<double>(sdk::SecondsSince1970());
     const double dayIndex = std::floor((now - static_cast<double>(*firstOpen)) / kSecondsPerDay);
 
     std::vector<ReachDayEvent> due;

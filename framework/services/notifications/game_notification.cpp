@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "sdk/json.h"
+#include "sdk/timestamp.h"
 
 namespace framework {
 namespace {
 
-sdk::Json SecondsSince1970(const std::optional<DateTime>& time) {
+sdk::Json TimeToJson(const std::optional<DateTime>& time) {
     if (!time) return nullptr;
-    return std::chrono::floor<std::chrono::seconds>(time->time_since_epoch()).count();
+    return sdk::SecondsSince1970(*time);
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ std::string ToJson(const IGameNotification& notification) {
                            {"Group", notification.Group()},
                            {"BadgeNumber", sdk::ToJson(notification.BadgeNumber())},
                            {"ShouldAutoCancel", notification.ShouldAutoCancel()},
-                           {"DeliveryTime", SecondsSince1970(notification.DeliveryTime())},
+                           {"DeliveryTime", TimeToJson(notification.DeliveryTime())},
                            {"Scheduled", notification.Scheduled()},
                            {"SmallIcon", notification.SmallIcon()},
                            {"LargeIcon", notification.LargeIcon()}});

@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "engine/core/maths.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/common/pelko_log.h"
-#include "framework/core/common/saturating.h"
 #include "framework/core/settings/pelko_framework_settings.h"
 #include "sdk/rating_dialog.h"
 #include "sdk/services.h"
@@ -30,7 +30,7 @@ bool HasPromptedBefore() {
 }
 
 int CountOccasion() {
-    const int count = Incremented(Preferences::GetInt(kCheckCountKey));
+    const int count = engine::SaturatingAdd(Preferences::GetInt(kCheckCountKey), 1);
     Preferences::SetInt(kCheckCountKey, count);
     return count;
 }

@@ -12,6 +12,7 @@
 #include "sdk/backend_app.h"
 #include "sdk/remote_values.h"
 #include "sdk/services.h"
+#include "sdk/timestamp.h"
 
 namespace framework {
 namespace {
@@ -29,9 +30,7 @@ sdk::RemoteValues& Sdk() {
 }
 
 void StoreFirstOpenTime() {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(engine::Calendar::Now().time_since_epoch());
-    engine::Preferences::SetString(kFirstOpenTimeKey, std::to_string(now.count()));
+    engine::Preferences::SetString(kFirstOpenTimeKey, std::to_string(sdk::SecondsSince1970()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What the framework offers to testers and to other games, and this game's own flow never reaches.
+#include "engine/ui/queries.h"
 #include "framework/core/common/install_service_attribute.h"
 #include "framework/core/pelko_framework_debug_options.h"
 #include "framework/core/settings/remote_config_extension.h"
@@ -8,7 +9,6 @@
 #include "framework/services/apptracking/native_popups.h"
 #include "framework/services/rating/rating_service.h"
 #include "framework/services/service_installers.h"
-#include "engine/ui/queries.h"
 #include "tests/framework/framework_test.h"
 
 namespace framework {
@@ -85,7 +85,8 @@ TEST_F(Facade, TheFirstRatingIsForetoldOnceItsThresholdIsReached) {
 TEST_F(Facade, OnlyTheFirstButtonOfANativeAlertAuthorises) {
     Prepare();
     std::vector<AppTrackingResult> answers;
-    iOSNativePopup::OnCompletedEvent().Add(*this, [&](AppTrackingResult answer) { answers.push_back(answer); });
+    iOSNativePopup::OnCompletedEvent().Add(*this,
+                                           [&](AppTrackingResult answer) { answers.push_back(answer); });
     for (const char* button : {"0", "1", "7"}) {
         NativePopupFactory{"Title", "Message", "Yes", "No"}.Initialize();
         engine::Scenes::FindObject("iOSNativePopup")->Get<iOSNativePopup>().OnNativePopupCallback(button);
