@@ -218,7 +218,7 @@ void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanContr
     vip.turnPos = spots.kiss;
     vip.shine = art::Place(*person.head, "Crown", crown, {.at = {0, 0.23f, 0}});
     vip.shinepOS = art::Group(riders, "CrownTurned", {.facing = 300});
-    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {-0.33f, -0.25f, 0}).root;
+    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {-0.52f, -0.3f, 0}).root;
     vip.canvaspOS = riders;
     vip.kissingRig = humans.kissingRigV =
         AddKiss(scene, &KissingRig::partner1, person.root->Add<FullBodyIk>());
