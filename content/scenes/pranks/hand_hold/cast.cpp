@@ -39,9 +39,9 @@ Clip Teeter() {
 
 // She loses the fight, drops to her knees and wails.
 Clip PlopDown() {
-    const Pose down = Kneeling().Shift({-0.17f, 0, 0});
+    const Pose down = Kneeling().Shift({-0.2f, 0, -0.5f});
     const Pose wailing = down.Back(-8).Head(-18).Face(kSobbing);
-    return Keys(Pose().Shift({-0.17f, 0.06f, 0}).Hands(kOpenHigh).Face(kFrightened))
+    return Keys(Pose().Shift({-0.17f, 0.06f, -0.2f}).Hands(kOpenHigh).Face(kFrightened))
         .To(0.3f, down.Back(30).Hands(kOutWide).Face(kWincing), Pace::Strike)
         .To(0.4f, wailing.Right(kFistHigh).Left(kFistReady))
         .Loop()
@@ -182,7 +182,9 @@ Animator& Guest(Object& parent, const art::Placement& seat, int number) {
                               .seated = true,
                               .detail = art::Detail::Low});
     for (MeshRenderer* part : guest.root->FindAllInChildren<MeshRenderer>()) part->castShadows = false;
-    return guest.animator->Start("Sit", Sit()).OnTrigger("clap", Seated(Clap()));
+    return guest.animator->Start("Sit", Sit())
+        .OnTrigger("clap", Seated(Clap()))
+        .OnTrigger("gasp", Seated(number % 3 ? Scared() : Disbelief()));
 }
 
 }  // namespace content::hand_hold

@@ -14,7 +14,7 @@ inline constexpr float kCoupleGap = 0.7f;
 Template ManTemplate();
 Template WomanTemplate();
 
-// Someone who sits and watches, and claps on the trigger "clap".
+// Someone who sits and watches, with the triggers "clap" and "gasp".
 Animator& Guest(Object& parent, const art::Placement& seat, int number);
 
 }  // namespace content::hand_hold

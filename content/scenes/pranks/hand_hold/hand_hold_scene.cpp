@@ -116,9 +116,25 @@ void AddGlances(const LevelController& level) {
     });
 }
 
+// The guests gasp at either scandal, and the winner beams at the camera from his arms.
+void AddScandal(LevelController& level) {
+    Characters& cast = *level.characters;
+    level.OnLevelStateChanged.Add(level, [&](LevelState state) {
+        if (state != LevelState::Win && state != LevelState::Lose) return;
+        for (const Ref<Animator>& guest : cast.sitting) guest->SetTrigger("gasp");
+    });
+    EachFrame(level.GetObject(), [&] {
+        const Visuals& player = cast.playerVisual();
+        if (!player.animator->IsIn("Carried")) return;
+        player.lookAtIK->target =
+            cast.cameraController->virtualCameras[Characters::kEndingCamera]->GetObject();
+        player.lookAtIK->positionWeight = art::Ramp(0, 0.6f, player.animator->NormalizedTime());
+    });
+}
+
 void AddWeddingFinale(Object& hud, Object& party, GameEvents& events, const Characters& cast) {
     Object& banner = art::PopInBanner(hud, "Too late! 💍", art::Tone::Red).root;
-    ParticleSystem& confetti = fx::Confetti(party, {.at = {0.4f, 1.5f, -0.8f}});
+    ParticleSystem& confetti = fx::Confetti(party, {.at = {0.4f, 1.6f, 0.4f}});
     events.Failtrigger.Add(party, [&] {
         MiniGames::PopUp(banner);
         confetti.Play();
@@ -163,6 +179,7 @@ void BuildHandHold(Scene& scene) {
     cast.you = cast.bar->you = art::YouMarker(*cast.playerPos, {0, 1.92f, 0});
     AddWalkGauge(hud, cast, cart);
     AddGlances(level);
+    AddScandal(level);
     AddWeddingFinale(hud, party, events, cast);
 }
 

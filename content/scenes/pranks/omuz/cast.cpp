@@ -104,7 +104,7 @@ void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& 
     visuals.bipedIK = person.root->Add<LimbIk>();
     visuals.interactionSystem = person.root->Add<HandInteractions>();
     visuals.stun = fx::Dizzy(*person.head);
-    visuals.hit = fx::Stars(root, {.at = {-0.25f, 1.2f, -0.15f}, .scale = 0.8f});
+    visuals.hit = fx::Stars(root, {.at = {-0.25f, 1.2f, -0.3f}});
     GiveProps(root, person, visuals);
 
     ParticleSystem& cloud = fx::EmojiBurst(root, {"💨", "🤢", "💨"}, {.at = {0, 0.9f, -0.2f}});

@@ -47,13 +47,14 @@ void AddSigns(Object& couple, Role role, const LevelController& level) {
     art::PlaceBackdrop(signs, "Ring", art::Shape().Ring(0.72f, 0.035f, color).Glowing());
     Object& tag = role == Role::Wrong ? art::EmojiMark(signs, "⛔", {0, 0.05f, -0.3f})
                   : role == Role::Vip
-                      ? art::NameTag(signs, "👑 VIP: bump!", art::Tone::Gold, {0, 1.9f, 0}).root
-                      : art::NameTag(signs, "📚 Bump her!", art::Tone::Green, {0, 1.9f, 0}).root;
-    EachFrame(couple, [&] {
+                      ? art::NameTag(signs, "👑 VIP: tap!", art::Tone::Gold, {0, 1.9f, 0}).root
+                      : art::NameTag(signs, "📚 Tap when close!", art::Tone::Green, {0, 1.9f, 0}).root;
+    EachFrame(couple, [&, role] {
         const float ahead = couple.Position().z - level.move->dollyCart->position;
         signs.SetActive(level.State() <= LevelState::GamePlay && ahead > -0.5f);
-        tag.SetLocalScale(art::Ramp(2 * kCouplePitch + 2, 2 * kCouplePitch, ahead) *
-                          art::Ramp(-0.5f, 0, ahead));
+        // A stop sign waits for its turn, or it would seem to stand over the couple in front.
+        const float range = role == Role::Wrong ? kFirstCouple : 2 * kCouplePitch;
+        tag.SetLocalScale(art::Ramp(range + 1, range, ahead) * art::Ramp(-0.5f, 0, ahead));
     });
 }
 

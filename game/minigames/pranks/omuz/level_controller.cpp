@@ -33,7 +33,12 @@ void LevelController::IsWatched(bool isComplete) {
     if (isComplete) Time::SetScale(1);
 }
 
+void LevelController::Update() {
+    if (isDragging) OnDrag();
+}
+
 void LevelController::OnTouchDown() {
+    isDragging = true;
     if (State() == LevelState::GamePlay && istrigger && check) Bump();
     if (ShellState() == GameState::Ready && wait) {
         UpdateLevelState(LevelState::GamePlay);

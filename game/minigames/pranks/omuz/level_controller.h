@@ -51,9 +51,10 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
     void OnTouchDown() override;
+    void OnTouchUp() override { isDragging = false; }
     // Only the moment of a press matters.
-    void OnTouchUp() override {}
     void OnDrag() override {}
     void React(LevelState reached) override;
 
@@ -63,6 +64,7 @@ private:
     void Finish(GameState result);
     Routine WaitButtons();
 
+    bool isDragging = false;
     // Whether a bump is still allowed, and the result still to be reported.
     bool check = true;
     bool once = true;
