@@ -85,6 +85,9 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     const auto write = [](void* to, void* data, int size) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(data), size);
     };
+    // Trying all five filters on every row would take longer than drawing the picture.
+    constexpr int kFilterOnLeftPixel = 1;
+    stbi_write_force_png_filter = kFilterOnLeftPixel;
     const bool encoded =
         stbi_write_png_to_func(write, &stream, width, height, kChannels, plain.data(), 0) != 0;
     stream.close();

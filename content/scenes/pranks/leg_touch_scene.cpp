@@ -76,24 +76,14 @@ Visuals& CastWife(Scene& scene, const art::Person& wife) {
     return visuals;
 }
 
-// A pair of eyes under the bar, green while it is safe.
-void AddDangerLamp(Object& bar, Visuals& wife) {
-    wife.greenc = art::palette::kGreen;
-    wife.redc = art::palette::kRed;
-    Object& rim =
-        AddPanel(bar, "DangerLamp", {.at = {-185, -34}, .size = {92, 92}}, {.radius = 46, .shadow = 0.3f})
-            .GetObject();
-    wife.dangerlevel = AddPanel(rim, "Light", Stretched(5, 5), {.radius = 41});
-    wife.dangerlevel->color = wife.greenc;
-    art::Icon(rim, "👀", {.size = {56, 56}});
-}
-
 Bar& AddBar(Object& hud, Visuals& wife) {
     Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
     holder.SetLocalScale(0);
     Object& content = AddRect(holder, "Content", {});
     content.SetLocalScale(1 / Bar::kOpenScale);
-    AddDangerLamp(content, wife);
+    wife.dangerlevel = art::WatchLamp(content, {.at = {-185, -34}});
+    wife.greenc = art::palette::kGreen;
+    wife.redc = art::palette::kRed;
 
     auto& bar = holder.Add<Bar>();
     bar.progressbar = art::ProgressBar(content, {.placement = {.at = {30, 0}, .size = {300, 26}},
