@@ -66,7 +66,8 @@ BetStage StageGenderReveal(Object& root) {
         mother.animator->Play("Joy");
         father.animator->Play("Joy");
     });
-    return {bet, *mother.head, *father.head};
+    return {bet, root.Create("PinkGift", {-0.24f, 0.14f, -0.5f}),
+            root.Create("BlueGift", {0.24f, 0.14f, -0.5f})};
 }
 
 BetStage StageKiss(Object& root, const LevelController& level) {

@@ -14,7 +14,7 @@ inline constexpr Framing kDuelView{.from = {0, 2, -6.3f}, .towards = {0, 1.02f, 
 
 struct BetStage {
     BaseBetHandler& handler;
-    // The heads over which the options' names are shown.
+    // The heads or things over which the options' names are shown.
     Object& first;
     Object& second;
 };
