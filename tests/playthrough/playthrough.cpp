@@ -160,6 +160,16 @@ void Playthrough::MoveTo(const Vec2& point, float seconds) {
     }
 }
 
+void Playthrough::SweepTo(const Vec2& point, float seconds) {
+    const Vec2 from = finger;
+    const float frames = std::max(1.0f, std::round(seconds * static_cast<float>(options.framesPerSecond)));
+    for (int frame = 1; frame <= static_cast<int>(frames); ++frame) {
+        const float time = static_cast<float>(frame) / frames;
+        // The curve of least jerk.
+        MoveTo(Lerp(from, point, time * time * time * (10 - 15 * time + 6 * time * time)));
+    }
+}
+
 void Playthrough::Release() {
     isFingerDown = false;
     Pointer::Release();

@@ -84,6 +84,8 @@ public:
 
     void Press(const Vec2& point);
     void MoveTo(const Vec2& point, float seconds = 0);
+    // As a hand moves: it gathers speed and slows down again, and half way is nearly twice as fast as MoveTo.
+    void SweepTo(const Vec2& point, float seconds);
     void Release();
     void Tap(const Vec2& point);
     void Drag(const Vec2& from, const Vec2& to, float seconds = 0.3f);
