@@ -1,4 +1,6 @@
 #include "tests/players/action/shoot_arrow_player.h"
+
+#include "engine/platform/screen.h"
 #include "game/minigames/action/shootarrow/couple_spawner.h"
 #include "game/minigames/action/shootarrow/shoot_arrow.h"
 #include "tests/players/player.h"
@@ -7,13 +9,17 @@ namespace playtest {
 
 using namespace MiniGames::ShootArrow;
 
-void AimAt(Playthrough& game, const Vec3& point) {
-    const ShootArrow& archer = game.Find<ShootArrow>();
+Vec2 StrokeTo(const Vec3& point) {
+    const ShootArrow& archer = Playthrough::Find<ShootArrow>();
     const Vec3 now = archer.follow->EulerAngles();
     const Vec3 wanted = ToEuler(LookRotation(point - archer.follow->Position()));
-    const Vec2 stroke = Vec2(DeltaAngle(now.y, wanted.y), DeltaAngle(now.x, wanted.x)) / archer.dragSpeed;
-    game.Press(game.ScreenPoint(0.5f - stroke.x / 2, 0.5f - stroke.y / 2));
-    game.MoveTo(game.ScreenPoint(0.5f + stroke.x / 2, 0.5f + stroke.y / 2), 0.5f);
+    return Vec2(DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)) / archer.dragSpeed * Screen::Size();
+}
+
+void AimAt(Playthrough& game, const Vec3& point) {
+    const Vec2 stroke = StrokeTo(point);
+    game.Press(game.ScreenCentre() - stroke / 2.0f);
+    game.SweepTo(game.ScreenCentre() + stroke / 2.0f, 0.5f);
     game.Wait(kReactionSeconds);
 }
 

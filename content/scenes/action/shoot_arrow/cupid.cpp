@@ -87,7 +87,7 @@ const art::Person& AddCupid(Object& view, ShootArrow& rules) {
     // Small and near rather than life-size, so that she stays clear of the garden however the view turns.
     const art::Person& cupid = art::Woman(view, {.at = {-0.29f, -0.9f, 2.3f},
                                                  .facing = 32,
-                                                 .scale = 0.41f,
+                                                 .scale = 0.38f,
                                                  .look = looks::Heroine(),
                                                  .name = "Cupid"});
     const Clip draw = clips::Lasting(0.75f, clips::DrawBow());

@@ -16,10 +16,10 @@ namespace {
 using namespace MiniGames::ShootArrow;
 using LevelStates = LevelController::LevelStates;
 
-constexpr Framing kView{.from = {0, 4.4f, -7}, .towards = {0.35f, 0.3f, 6}, .fieldOfView = 44};
-// No man hides another from there.
-constexpr Vec3 kCouplePlaces[] = {
-    {1.3f, 0, 0.8f}, {-1.05f, 0, 2.6f}, {1.55f, 0, 6.6f}, {-0.2f, 0, 7.2f}, {3.2f, 0, 7.2f}};
+constexpr Framing kView{.from = {0, 4.4f, -7}, .towards = {0.3f, -0.1f, 6}, .fieldOfView = 42};
+// No man hides another from there, and the crosshair starts on none.
+constexpr Vec3 kCouplePlaces[CoupleSpawner::kMostCouples] = {
+    {1.15f, 0, 0.9f}, {-0.95f, 0, 2.8f}, {0.95f, 0, 6.3f}, {-1.2f, 0, 7.8f}, {2.55f, 0, 7}};
 constexpr float kHeartHeight = 1.15f;
 
 Sprite Crosshair(const std::string& name, Color color, float thickness) {
@@ -90,20 +90,23 @@ void AddHud(Scene& scene, const LevelController& level, ShootArrow& archer, cons
                           Crosshair("LockedCrosshair", Color::Hex(0xff2f6e), 5)};
     // On the whole canvas, as the safe area's middle is not the camera's.
     archer.target = AddImage(*hud.Parent(), "Crosshair", {.size = {96, 96}}, archer.targetTexts[0]);
-    Object& task = art::TaskBanner(hud, "💘", "Charm every man!").root;
+    Object& task = art::TaskBanner(hud, "💘", "Charm every man!", {.anchor = anchor::kTop, .at = {0, -140}}).root;
     Object& hint =
-        art::DragHint(hud, {.anchor = anchor::kBottom, .at = {50, 215}}, {120, 10}, "Drag and let go");
-    Text& score = art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}}).label;
+        art::DragHint(hud, {.anchor = anchor::kBottom, .at = {50, 135}}, {130, 0}, "Aim and let go");
+    // Nothing answers the finger while she nocks the next arrow.
+    Object& reloading = art::CounterPill(hud, "🏹", "Reloading", {.anchor = anchor::kBottom, .at = {130, 100}, .size = {200, 48}}).root;
+    const art::Caption score = art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}, .size = {140, 44}});
     Object& won = art::PopInBanner(hud, "Smitten! 😍", art::Tone::Pink).root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0.5f, 5, 3}, .scale = 1.6f});
 
-    EachFrame(level.GetObject(), [&] {
-        const bool isOver = level.levelState == LevelStates::Complete;
-        score.text = std::to_string(archer.isWin) + " / " + std::to_string(spawner.coupleCount);
-        task.SetActive(level.levelState == LevelStates::Start);
+    EachFrame(level.GetObject(), [&, score] {
+        const bool isOver = level.levelState() == LevelStates::Complete;
+        score.label.text = std::to_string(archer.isWin) + " / " + std::to_string(spawner.coupleCount);
+        task.SetActive(level.levelState() == LevelStates::Start);
+        score.root.SetActive(!task.IsActive());
         hint.SetActive(archer.isWin == 0);
-        // It fades while she nocks the next arrow.
-        archer.target->color.a = isOver ? 0 : archer.IsPullable() ? 1 : 0.5f;
+        reloading.SetActive(!archer.IsPullable() && !isOver);
+        archer.target->color.a = isOver ? 0 : archer.IsPullable() ? 1 : 0.3f;
         if (!isOver || confetti.IsEmitting()) return;
         confetti.Play();
         TweenScale(won, 1, 0.4f).Ease(Ease::OutBack).Delay(0.5f);
@@ -116,7 +119,7 @@ void DirectCupid(const LevelController& level, const art::Person& cupid, Object&
     glance.target = view.Create("Player", {1.5f, 0, 0});
     glance.bodyWeight = 0;
     EachFrame(*cupid.root, [&] {
-        const float wanted = level.levelState == LevelStates::Gameplay ? 0 : 1;
+        const float wanted = level.levelState() == LevelStates::Gameplay ? 0 : 1;
         glance.positionWeight = MoveTowards(glance.positionWeight, wanted, 3 * Time::Delta());
         cupid.face->expression = {.smile = glance.positionWeight};
     });
@@ -139,7 +142,7 @@ void BuildShootArrow(Scene& scene) {
     DirectCupid(level, cupid, *archer.follow);
 
     auto& spawner = rules.Add<CoupleSpawner>();
-    for (int index = 0; index < 5; ++index)
+    for (int index = 0; index < CoupleSpawner::kMostCouples; ++index)
         spawner.couples.emplace_back(AddCouple(scene, index, *cupid.head));
     // The day wears on as the garden fills: the light that is switched on last counts.
     art::Light(*spawner.couples[3], art::Mood::Sunset).shadowRadius = 10;

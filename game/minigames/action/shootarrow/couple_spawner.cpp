@@ -7,7 +7,7 @@
 namespace MiniGames::ShootArrow {
 
 void CoupleSpawner::Start() {
-    coupleCount = 3 + std::min(kHowMuchBow.Value(), 2);
+    coupleCount = kFewestCouples + std::min(kHowMuchBow.Value(), kMostCouples - kFewestCouples);
     for (int index = 0; index < coupleCount; ++index) couples.at(index)->SetActive(true);
 }
 

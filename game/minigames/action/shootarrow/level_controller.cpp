@@ -10,12 +10,12 @@ void LevelController::Start() {
 }
 
 void LevelController::OnTouchDown() {
-    if (levelState == LevelStates::Start && wait && ReportPlayIfReady()) levelState = LevelStates::Gameplay;
+    if (state == LevelStates::Start && wait && ReportPlayIfReady()) state = LevelStates::Gameplay;
 }
 
 void LevelController::WinCheck(int hits) {
     if (hits != CoupleSpawner::instance->coupleCount) return;
-    levelState = LevelStates::Complete;
+    state = LevelStates::Complete;
     kHowMuchBow.Increase();
     After(2, [] { Report(GameState::Complete); });
 }

@@ -15,7 +15,8 @@ public:
 
     static inline Ref<LevelController> instance;
 
-    LevelStates levelState = LevelStates::Start;
+    LevelStates levelState() const { return state; }
+    void SetLevelState(LevelStates newState) { state = newState; }
 
     // Ends the level if that many hits leave no couple out.
     void WinCheck(int hits);
@@ -27,6 +28,7 @@ private:
     void OnTouchUp() override {}
     void OnDrag() override {}
 
+    LevelStates state = LevelStates::Start;
     // Whether the level has been open long enough for a touch to start it.
     bool wait = false;
 };

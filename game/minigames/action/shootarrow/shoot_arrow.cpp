@@ -41,11 +41,11 @@ Ref<T> PartOf(const Object& person) {
 
 void ShootArrow::Start() {
     MiniGameController::Start();
-    StartRoutine(DrawBow());
+    drawing = StartRoutine(DrawBow());
 }
 
 bool ShootArrow::CanAim() const {
-    return isPullable && LevelController::instance->levelState == LevelController::LevelStates::Gameplay;
+    return isPullable && LevelController::instance->levelState() == LevelController::LevelStates::Gameplay;
 }
 
 void ShootArrow::Update() {
@@ -80,6 +80,8 @@ void ShootArrow::OnTouchUp() {
 
 Routine ShootArrow::Shoot(Ref<Object> man) {
     co_await Until([this] { return woman->IsIn("Idle"); });
+    // The first draw may still be counting its second, and would free the bow in the middle of this shot.
+    drawing.Stop();
     isPullable = false;
     woman->SetTrigger("Hit");
     co_await Seconds(0.1f);
@@ -87,7 +89,7 @@ Routine ShootArrow::Shoot(Ref<Object> man) {
     co_await Seconds(0.4f);
     Smite(*man);
     isShooting = false;
-    co_await DrawBow();
+    drawing = StartRoutine(DrawBow());
 }
 
 void ShootArrow::LooseArrow(const Object& man) {
@@ -123,6 +125,7 @@ void ShootArrow::Smite(Object& man) {
 Routine ShootArrow::DrawBow() {
     co_await Until([this] { return woman->IsIn("Draw"); });
     co_await Until([this] { return woman->NormalizedTime() >= 0.5f; });
+    wait = false;
     TweenDraw(0, kFullWeight, 0.4f).OnComplete(*this, [this] { wait = true; });
     co_await Until([this] { return wait; });
     wait = false;

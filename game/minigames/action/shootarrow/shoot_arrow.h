@@ -53,6 +53,7 @@ private:
     Routine DrawBow();
     Tween TweenDraw(float from, float to, float seconds);
 
+    RoutineHandle drawing;
     bool isDrag = false;
     bool isPullable = true;
     // Set when the bow comes to full draw, until the routine that drew it has seen that.

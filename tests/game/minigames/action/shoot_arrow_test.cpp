@@ -1,6 +1,7 @@
 #include "game/minigames/action/shootarrow/shoot_arrow.h"
 
 #include "engine/ik/full_body_ik.h"
+#include "engine/platform/screen.h"
 #include "game/minigames/action/shootarrow/couple_spawner.h"
 #include "game/minigames/action/shootarrow/level_controller.h"
 #include "game/minigames/action/shootarrow/random_opener.h"
@@ -45,6 +46,7 @@ TEST_F(ShootArrowLevel, OnlyAManIsAShotAndItMakesTheCoupleLetGo) {
     game.Wait(2);
     Object& man = InCouple(0, 0);
     Object& woman = InCouple(0, 2);
+    game.Tap(game.ScreenCentre());
     ShootAt(woman.Position() + kUp);
     EXPECT_EQ(archer.isWin, 0);
 
@@ -59,7 +61,7 @@ TEST_F(ShootArrowLevel, OnlyAManIsAShotAndItMakesTheCoupleLetGo) {
 }
 
 TEST(ShootArrowMashing, NeverCountsOneManTwice) {
-    // The first draw ends during some of these shots, and frees the bow while the arrow is in the air.
+    // Some of these shots are taken before the first draw has ended.
     for (const float delay : {0.0f, 0.3f, 0.6f, 2.0f}) {
         Playthrough game("ShootArrow");
         ShootArrow& archer = game.Find<ShootArrow>();
@@ -67,6 +69,37 @@ TEST(ShootArrowMashing, NeverCountsOneManTwice) {
         game.Wait(delay);
         for (const float until = game.Now() + 4; game.Now() < until;) game.Tap(game.ScreenCentre());
         EXPECT_EQ(archer.isWin, 1) << delay;
+    }
+}
+
+TEST(ShootArrowReload, TakesAsLongAfterAShotDuringTheFirstDraw) {
+    for (const float delay : {0.0f, 0.4f, 2.0f}) {
+        Playthrough game("ShootArrow");
+        const ShootArrow& archer = game.Find<ShootArrow>();
+        archer.follow->LookAt(CoupleSpawner::instance->couples[0]->Child(0).Position());
+        game.Wait(delay);
+        game.Tap(game.ScreenCentre());
+        game.SecondsUntil([&] { return !archer.IsPullable(); });
+        EXPECT_NEAR(game.SecondsUntil([&] { return archer.IsPullable(); }), 2.25f, 0.1f) << delay;
+    }
+}
+
+TEST(ShootArrowAim, OneQuickStrokeReachesAnyManAndForgivesAShakyHand) {
+    constexpr float kShakePixels = 12;
+    for (const int framesPerSecond : {30, 60}) {
+        Playthrough game("ShootArrow", {.stored = {{"howMuchBow", 2}}, .framesPerSecond = framesPerSecond});
+        const ShootArrow& archer = game.Find<ShootArrow>();
+        for (const Ref<Object>& couple : CoupleSpawner::instance->couples) {
+            game.Wait(2.5f);
+            const Object& man = couple->Child(0);
+            const Vec2 stroke = StrokeTo(man.Position());
+            EXPECT_LT(glm::length(stroke), Screen::Size().x * 0.6f);
+            const int hits = archer.isWin;
+            game.Press(game.ScreenCentre() - stroke / 2.0f);
+            game.SweepTo(game.ScreenCentre() + stroke / 2.0f + (hits % 2 ? kShakePixels : -kShakePixels), 0.2f);
+            game.Release();
+            EXPECT_EQ(archer.isWin, hits + 1) << framesPerSecond;
+        }
     }
 }
 
