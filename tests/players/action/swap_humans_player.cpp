@@ -8,19 +8,22 @@ namespace {
 
 using namespace MiniGames::SwapHumans;
 
-void SwipeLeftAndRightInTurn(Playthrough& game) {
+// The sides take turns from man to man.
+void Swipe(Playthrough& game, std::string_view sides) {
     game.Wait(1);
     while (!ManController::instance->IsEveryoneSwiped()) {
         game.Notice([] { return SwapController::instance->check; });
-        const float from = LevelController::instance->isWin % 2 ? 0.15f : 0.85f;
+        const float from = sides[LevelController::instance->isWin % sides.size()] == 'R' ? 0.15f : 0.85f;
         game.Press(game.ScreenPoint(from, 0.6f));
         game.Wait(0.15f);
-        game.MoveTo(game.ScreenPoint(1 - from, 0.6f), 0.1f);
+        game.SweepTo(game.ScreenPoint(1 - from, 0.6f), 0.2f);
         game.Release();
     }
 }
 
-const Player kPlayer("SwapHumans", {{"win", GameState::Complete, SwipeLeftAndRightInTurn}},
+const Player kPlayer("SwapHumans", {{"win", GameState::Complete, [](Playthrough& game) { Swipe(game, "LR"); }},
+    {"date", GameState::Complete, [](Playthrough& game) { Swipe(game, "R"); }},
+    {"dunk", GameState::Complete, [](Playthrough& game) { Swipe(game, "L"); }}},
                      Counting("ReturnManSwap", ManController::kVariants));
 
 }  // namespace

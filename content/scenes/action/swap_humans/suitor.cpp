@@ -19,8 +19,9 @@ constexpr float kSwimmingDepth = kWaterLevel - 1.17f;
 constexpr Vec3 kSplashPoint{-1.25f, kWaterLevel, 0.5f};
 
 constexpr Vec3 kPastTheHostess{1.45f, 0, 0.3f};
-// The level ends before the last man could get far, so he dances where he is seen.
-constexpr Vec3 kLastDanceSpot{0.25f, 0, 0.65f};
+// The level ends before the last man could get far, so he dances beside her.
+constexpr Vec3 kLastDanceSpot{0.62f, 0, 0.45f};
+constexpr float kGatherSeconds = 1.1f;
 
 struct Profile {
     const char* name;
@@ -62,6 +63,7 @@ void DeclareClips(Animator& animator, int number) {
         .Fade(0.08f)
         .OnTrigger("Walkk", clips::Cheer())
         .State("Strut", clips::Strut(kStrutSpeed))
+        .State("Run", clips::HappyRun(2))
         .State("Dance", dances[number % 3])
         .State("Flounder", clips::WaveForHelp());
 }
@@ -69,7 +71,7 @@ void DeclareClips(Animator& animator, int number) {
 }  // namespace
 
 Suitor& Suitor::Cast(Object& parent, int number) {
-    art::Person& man = art::Man(parent, {.facing = 180, .look = looks::Man(number)});
+    art::Person& man = art::Man(parent, {.facing = 180, .look = looks::Man(number), .detail = art::Detail::Low});
     man.face->MapBlendShape(SwapController::kRejectedFace, {.smile = -1, .surprised = 0.4f, .sad = 1})
         .MapBlendShape(SwapController::kChosenFace, {.smile = 1, .open = 0.3f});
     DeclareClips(*man.animator, number);
@@ -84,6 +86,17 @@ Suitor& Suitor::Cast(Object& parent, int number) {
     suitor.brokenHearts = fx::BrokenHearts(*man.head);
     man.root->SetActive(false);
     return suitor;
+}
+
+bool Suitor::IsChosen() const {
+    return man->skin->GetBlendShapeWeight(SwapController::kChosenFace) > 0;
+}
+
+void Suitor::Gather(Vec3 spot) {
+    StopAllRoutines();
+    Tweens::KillTarget(GetObject());
+    man->animator->Play("Run");
+    StartRoutine(DanceAt(spot, glm::distance(GetObject().Position(), spot) / kGatherSeconds));
 }
 
 Routine Suitor::Act() {
@@ -124,6 +137,7 @@ Routine Suitor::Swim() {
     body.SetLocalEulerAngles({0, 165, 0});
     TweenMove(body, Axis::Y, kSwimmingDepth, 0.35f).Ease(Ease::OutBack);
     brokenHearts->Play();
+    for (MeshRenderer* part : body.FindAllInChildren<MeshRenderer>()) part->castShadows = false;
     co_await Seconds(1);
     co_await Travel({kSwimSpots[place].x, kSwimmingDepth, kSwimSpots[place].y}, kSwimSpeed);
     brokenHearts->Stop();
@@ -134,13 +148,16 @@ Routine Suitor::JoinTheDance() {
     co_await Seconds(0.9f);
     man->animator->Play("Strut");
     if (isLast) {
-        co_await Travel(kLastDanceSpot, kStrutSpeed);
+        co_await DanceAt(kLastDanceSpot, kStrutSpeed);
     } else {
         co_await Travel(kPastTheHostess, kStrutSpeed);
-        const Vec3 spot{kDanceSpots[place].x, 0, kDanceSpots[place].y};
-        TweenRotateTo(GetObject(), LookRotation(spot - GetObject().Position()), 0.3f);
-        co_await Travel(spot, kStrutSpeed);
+        co_await DanceAt({kDanceSpots[place].x, 0, kDanceSpots[place].y}, kStrutSpeed);
     }
+}
+
+Routine Suitor::DanceAt(Vec3 spot, float speed) {
+    TweenRotateTo(GetObject(), LookRotation(spot - GetObject().Position()), 0.3f);
+    co_await Travel(spot, speed);
     TweenRotate(GetObject(), {0, 195, 0}, 0.4f);
     man->animator->Play("Dance");
     hearts->Stop();

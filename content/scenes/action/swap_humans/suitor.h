@@ -21,12 +21,18 @@ public:
     int place = 0;
     bool isLast = false;
 
+    // Whether he was swiped to the right. His face tells it from the moment of the swipe.
+    bool IsChosen() const;
+    // Calls him from the dance floor to a spot on the carpet.
+    void Gather(Vec3 spot);
+
 private:
     void Start() override { StartRoutine(Act()); }
     Routine Act();
     void StepUp();
     Routine Swim();
     Routine JoinTheDance();
+    Routine DanceAt(Vec3 spot, float speed);
     Routine Travel(Vec3 to, float speed);
 
     Ref<art::Person> man;

@@ -1,3 +1,4 @@
+#include "content/scenes/action/swap_humans/host.h"
 #include "content/scenes/action/swap_humans/pool_party.h"
 #include "content/scenes/action/swap_humans/suitor.h"
 #include "game/minigames/action/swaphumans/level_controller.h"
@@ -12,68 +13,13 @@ namespace content {
 namespace {
 
 using namespace MiniGames::SwapHumans;
+using swap_humans::Host;
 using swap_humans::Suitor;
 
 constexpr Framing kView{.from = {0, 3.15f, -5.7f}, .towards = {0, 1.42f, 0}, .fieldOfView = 44};
+constexpr Framing kPartyView{.from = {0, 2.6f, -5.5f}, .towards = {-0.15f, 1.3f, 0.8f}, .fieldOfView = 44, .blendSeconds = 1};
 // The spawner finds places for just so many.
 constexpr std::array<int, ManController::kVariants> kQueueLengths{2, 3, 4, 5, 6, 7};
-
-// Leads the hostess and the interface through each man's turn.
-class Host : public Behaviour {
-public:
-    Ref<art::Person> hostess;
-    Ref<Object> card;
-    Ref<Text> name;
-    Ref<Text> boast;
-    Ref<Text> count;
-    Ref<Object> task;
-    Ref<Object> hint;
-    Ref<Object> you;
-    Ref<Object> yes;
-    Ref<Object> no;
-    Ref<Object> finale;
-    Ref<ParticleSystem> confetti;
-
-private:
-    void Start() override { StartRoutine(Run()); }
-
-    Routine Run() {
-        const ManController& queue = *ManController::instance;
-        for (int place = 0; place < queue.howManyMann; ++place) {
-            auto& suitor = queue.mans[place]->GetObject().Get<Suitor>();
-            suitor.place = place;
-            suitor.isLast = place == queue.howManyMann - 1;
-            Introduce(suitor, queue.howManyMann);
-            co_await Until([place] { return LevelController::instance->isWin > place; });
-            // By now his face has begun to tell which way the swipe went.
-            co_await Seconds(0.1f);
-            const SkinnedMeshRenderer& skin = *suitor.GetObject().Get<art::Person>().skin;
-            Judge(skin.GetBlendShapeWeight(SwapController::kChosenFace) > 0);
-            if (queue.IsEveryoneSwiped()) break;
-            co_await Seconds(1.6f);
-        }
-        co_await Seconds(1.1f);
-        hostess->animator->Play("Cheer");
-        confetti->Play();
-        TweenScale(*finale, 1, 0.3f).Ease(Ease::OutBack);
-    }
-
-    void Introduce(const Suitor& suitor, int queueLength) {
-        name->text = suitor.name;
-        boast->text = suitor.boast;
-        count->text = std::to_string(suitor.place + 1) + "/" + std::to_string(queueLength);
-        TweenScale(*card, 1, 0.3f).Ease(Ease::OutBack);
-    }
-
-    void Judge(bool isChosen) {
-        hint->SetActive(false);
-        you->SetActive(false);
-        for (const auto& sign : {task, card}) TweenScale(*sign, 0, 0.2f).Ease(Ease::InBack);
-        TweenScale(isChosen ? *yes : *no, 1, 0.25f).Ease(Ease::OutBack);
-        TweenScale(isChosen ? *yes : *no, 0, 0.2f).Delay(0.85f);
-        hostess->animator->Play(isChosen ? "Welcome" : "Dismiss");
-    }
-};
 
 void CastSuitors(Scene& scene, RandomSpawner& spawner) {
     for (int number = 0; number < looks::kMenCount; ++number)
@@ -93,8 +39,8 @@ art::Person& CastHostess(Scene& scene) {
         .Then("Ponder")
         .State("Dismiss", clips::FirstSeconds(1.8f, clips::Laugh()))
         .Then("Ponder")
+        .State("Strut", clips::Strut(1.4f))
         .State("Cheer", clips::Cheer());
-
     return hostess;
 }
 
@@ -114,6 +60,7 @@ void AddProfile(Object& hud, Host& host) {
         Object& sign =
             art::Panel(hud, placement, side < 0 ? art::Tone::Blue : art::Tone::Pink, 42).GetObject();
         art::Icon(sign, side < 0 ? "👎" : "😍", {.at = {0, 2}, .size = {60, 60}});
+        host.signs.emplace_back(sign);
     }
 }
 
@@ -127,7 +74,9 @@ void AddInterface(Scene& scene, Host& host) {
     host.you = art::YouMarker(*host.hostess->head);
     host.yes = art::PopInBanner(hud, "It's a match! 😍", art::Tone::Pink).root;
     host.no = art::PopInBanner(hud, "Nope! 💦", art::Tone::Blue).root;
-    host.finale = art::PopInBanner(hud, "Party time! 🎉", art::Tone::Green).root;
+    host.faster = art::PopInBanner(hud, "Faster! 💨", art::Tone::Purple).root;
+    host.party = art::PopInBanner(hud, "Party time! 🎉", art::Tone::Green, art::kHighBanner).root;
+    host.soaked = art::PopInBanner(hud, "All soaked! 😎", art::Tone::Green, art::kHighBanner).root;
 }
 
 }  // namespace
@@ -138,11 +87,13 @@ void BuildSwapHumans(Scene& scene) {
     level.Add<LevelController>();
     level.Add<ManController>().howManyMan = kQueueLengths;
     CastSuitors(scene, level.Add<RandomSpawner>());
-    scene.Create("Swipes").Add<SwapController>().camera = AddCamera(scene, kView).GetObject();
+    CameraController& cameras = AddCameras(scene, {kView, kPartyView});
+    scene.Create("Swipes").Add<SwapController>().camera = cameras.virtualCameras.front()->GetObject();
 
     auto& host = scene.Create("Host").Add<Host>();
     host.hostess = CastHostess(scene);
-    host.confetti = fx::Confetti(scene, {.at = {-0.2f, 0.2f, 2}, .scale = 1.3f});
+    host.cameras = cameras;
+    host.confetti = fx::Confetti(scene, {.at = {0, 1.2f, 2.4f}, .scale = 1.3f});
     AddInterface(scene, host);
 }
 

@@ -3,7 +3,7 @@
 namespace MiniGames::SwapHumans {
 
 void LevelController::OnTouchDown() {
-    if (levelState == LevelStates::Start) After(0.1f, [this] { levelState = LevelStates::Gameplay; });
+    if (state == LevelStates::Start) After(0.1f, [this] { state = LevelStates::Gameplay; });
     ReportPlayIfReady();
 }
 

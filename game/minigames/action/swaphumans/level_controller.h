@@ -12,15 +12,19 @@ public:
 
     static inline Ref<LevelController> instance;
 
-    LevelStates levelState = LevelStates::Start;
     // The swipes made so far, which is also the next man's place in the queue.
     int isWin = 0;
+
+    LevelStates levelState() const { return state; }
+    void SetLevelState(LevelStates newState) { state = newState; }
 
 private:
     void Awake() override { instance = this; }
     void OnTouchDown() override;
     void OnTouchUp() override {}
     void OnDrag() override {}
+
+    LevelStates state = LevelStates::Start;
 };
 
 }  // namespace MiniGames::SwapHumans

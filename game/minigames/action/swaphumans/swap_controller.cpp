@@ -30,7 +30,7 @@ void CallNextMan() {
 }  // namespace
 
 void SwapController::Update() {
-    const bool isPlaying = LevelController::instance->levelState == LevelController::LevelStates::Gameplay;
+    const bool isPlaying = LevelController::instance->levelState() == LevelController::LevelStates::Gameplay;
     if (isPlaying && check && isDrag && !ManController::instance->IsEveryoneSwiped()) OnDrag();
 }
 

@@ -46,6 +46,26 @@ TEST_F(SwapHumans, OnlyAQuickSwipeInPlayAndAfterTheRestCounts) {
     EXPECT_EQ(swipes, 2);
 }
 
+TEST(SwapHumansSwipe, AnOrdinaryStrokeCountsEvenAsTheFirstTouchAndASlowOneIsToldSo) {
+    struct Stroke {
+        float screenWidths;
+        float seconds;
+        bool counts;
+    };
+    for (const int framesPerSecond : {30, 60}) {
+        for (const Stroke& stroke : {Stroke{0.3f, 0.2f, true}, {-0.45f, 0.3f, true}, {0.7f, 0.5f, true}, {-0.3f, 0.6f, false}}) {
+            SCOPED_TRACE(testing::Message() << stroke.screenWidths << " at " << framesPerSecond);
+            Playthrough game("SwapHumans", {.framesPerSecond = framesPerSecond});
+            game.Press(game.ScreenPoint(0.5f - stroke.screenWidths / 2, 0.6f));
+            game.SweepTo(game.ScreenPoint(0.5f + stroke.screenWidths / 2, 0.55f), stroke.seconds);
+            game.Release();
+            game.Wait(0.3f);
+            EXPECT_EQ(LevelController::instance->isWin, stroke.counts ? 1 : 0);
+            EXPECT_EQ(game.Shows("Faster!"), !stroke.counts);
+        }
+    }
+}
+
 TEST_F(SwapHumans, EachManLeavesByHisSideAndTheNextTakesHisPlace) {
     ASSERT_EQ(queue.mans.size(), 3u);
     const Quat straight = controller.camera->Rotation();
