@@ -16,7 +16,7 @@ void Begin(Playthrough& game) {
 void TapAsTheMarkerEntersTheHeart(Playthrough& game) {
     Begin(game);
     const auto& shots = game.Find<SliderController>();
-    while (LevelController::instance->LevelState() == LevelStates::Gameplay) {
+    while (LevelController::instance->levelState() == LevelStates::Gameplay) {
         game.SecondsUntil([&] { return !shots.iswiN; });
         game.Notice([&] { return shots.iswiN; });
         game.Tap(game.ScreenCentre());

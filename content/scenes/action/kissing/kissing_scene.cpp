@@ -17,15 +17,14 @@ namespace {
 using namespace MiniGames::Kissing;
 using LevelStates = LevelController::LevelStates;
 
-constexpr Framing kView{.from = {0.2f, 2.05f, -6}, .towards = {0.2f, 1.28f, 0}, .fieldOfView = 40};
+constexpr Framing kView{.from = {0.2f, 2.05f, -6}, .towards = {0.2f, 1.1f, 0}, .fieldOfView = 40};
 constexpr Framing kCloseView{
-    .from = {0.15f, 1.85f, -5.3f}, .towards = {0.15f, 1.35f, 0}, .fieldOfView = 38, .blendSeconds = 2};
+    .from = {0.3f, 1.85f, -5.6f}, .towards = {0.17f, 1.25f, 0}, .fieldOfView = 38, .blendSeconds = 2};
 constexpr Vec3 kHerPlace{-0.45f, 0, -0.45f};
 constexpr Vec3 kHisPlace{0.38f, 0, 0.9f};
 constexpr Vec3 kPartnersPlace{1.08f, 0, 0.9f};
 constexpr Vec3 kHerHand = kHerPlace + Vec3(0.28f, 1.42f, -0.05f);
-constexpr Vec3 kHisCheek = kHisPlace + Vec3(-0.05f, 1.5f, -0.25f);
-constexpr float kArcHeight = 0.7f;
+constexpr Vec3 kHisChest = kHisPlace + Vec3(0, 1.12f, -0.25f);
 constexpr float kZoneMiddle = 45;
 constexpr float kZoneWidth = 92;
 
@@ -77,22 +76,31 @@ Cast CastEveryone(Scene& scene) {
     return {player, man, partner};
 }
 
-// The heart's parent lies so that the end of its flight is his cheek.
+// Where a kiss that hits is drawn while the heart itself is at that point of its straight flight: it loops
+// through the sky and comes in below his face. The heart slows down as it goes, and this undoes that.
+Vec3 LoopingFlight(const Vec3& straight) {
+    constexpr Vec3 kOutwards{1.1f, 3.9f, 0};
+    constexpr Vec3 kInwards{-1.1f, 1.4f, 0.3f};
+    const float time = 1 - std::sqrt(1 - Clamp01(InverseLerp(kHerHand.z, kHisChest.z, straight.z)));
+    const Vec3 aloft = Lerp(kOutwards, kInwards, time);
+    return Lerp(Lerp(Lerp(kHerHand, kOutwards, time), aloft, time), Lerp(aloft, Lerp(kInwards, kHisChest, time), time), time);
+}
+
+// The heart's parent lies so that the end of its flight is his chest.
 void AddHeart(Scene& scene, SliderController& shots) {
-    Object& heart = scene.Create("Flight", kHisCheek - SliderController::kHeartDestination).Create("Heart");
+    Object& heart = scene.Create("Flight", kHisChest - SliderController::kHeartDestination).Create("Heart");
     heart.SetPosition(kHerHand);
     Object& picture = heart.Create("Picture");
     art::Pulse(picture, 0.14f, 0.4f);
-    // The picture rises over the straight line that the heart takes.
     EachFrame(picture, [&] {
-        const float way = InverseLerp(kHerHand.x, kHisCheek.x, heart.Position().x);
-        picture.SetLocalPosition({0, shots.isTouched ? kArcHeight * std::sin(way * kPi) : 0, 0});
+        const bool isMiss = !shots.isTouched;
+        picture.SetPosition(isMiss ? heart.Position() : LoopingFlight(heart.Position()));
     });
     shots.heart = heart;
     shots.heartRenderer = picture.Add<SpriteRenderer>(Sprite::Emoji("💖"), 0.36f);
     shots.heartRenderer->material.color.a = 0;
     shots.heartRenderer->material.alwaysOnTop = true;
-    for (const Vec3& wide : {Vec3(0.5f, 3, 0.9f), Vec3(1.5f, 2.6f, 0.9f), Vec3(1, 0.1f, -0.6f)})
+    for (const Vec3& wide : {Vec3(0.2f, 3, 0.9f), Vec3(1.1f, 2.9f, 0.9f), Vec3(1, 0.1f, -0.6f)})
         shots.poses.emplace_back(scene.Create("Wide", wide));
 }
 
@@ -122,16 +130,19 @@ SliderController& AddTimingBar(Object& hud, LevelController& level) {
 
 // Says how each kiss went, and trails sparkles behind it.
 void AddCommentary(Object& hud, const LevelController& level) {
+    // Above the kiss's flight.
+    constexpr Placement kCommentPlace{.anchor = anchor::kTop, .at = {0, -145}};
     const SliderController& shots = *level.sliderController;
-    Object& missed = art::PopInBanner(hud, "Missed! 🙈", art::Tone::Blue).root;
-    Object& perfect = art::PopInBanner(hud, "Perfect! 😘", art::Tone::Pink).root;
+    Object& missed = art::PopInBanner(hud, "Missed! 🙈", art::Tone::Blue, kCommentPlace).root;
+    Object& perfect = art::PopInBanner(hud, "Perfect! 😘", art::Tone::Pink, kCommentPlace).root;
     ParticleSystem& trail = fx::Sparkle(shots.heartRenderer->GetObject(), {.scale = 0.5f});
-    EachFrame(hud, [&, wasHit = false]() mutable {
+    EachFrame(hud, [&, wasHit = false, missShownUntil = 0.0f]() mutable {
         const bool isFlying = shots.heartRenderer->material.color.a > 0;
         isFlying ? trail.Play() : trail.Stop();
-        const float shown = isFlying && !shots.isTouched ? 1.0f : 0.0f;
-        missed.SetLocalScale(MoveTowards(missed.LocalScale().x, shown, Time::Delta() * (shown > 0 ? 9 : 3)));
-        if (wasHit || level.LevelState() != LevelStates::WaitForNext) return;
+        if (isFlying && !shots.isTouched) missShownUntil = Time::Now() + 0.5f;
+        const bool isMissShown = Time::Now() < missShownUntil && !wasHit;
+        missed.SetLocalScale(MoveTowards(missed.LocalScale().x, isMissShown ? 1 : 0, 8 * Time::Delta()));
+        if (wasHit || level.levelState() != LevelStates::WaitForNext) return;
         wasHit = true;
         MiniGames::PopUp(perfect);
         TweenScale(level.barGroup->GetObject(), 0, 0.3f).Ease(Ease::InBack).Delay(0.9f);
@@ -141,7 +152,7 @@ void AddCommentary(Object& hud, const LevelController& level) {
 // He is struck, walks over and is kissed, while his partner weeps.
 void AddEnding(Scene& scene, const Cast& cast, CameraController& cameras) {
     KissingRig& rig = AddKissingRig(scene.Create("TheirKiss"), cast.player, cast.man);
-    ParticleSystem& burst = fx::HeartBurst(scene, {.at = kHisCheek});
+    ParticleSystem& burst = fx::HeartBurst(scene, {.at = kHisChest});
     ParticleSystem& tears = fx::Tears(*cast.partner.head);
     ParticleSystem& heartbreak = fx::BrokenHearts(*cast.partner.head);
     ParticleSystem& romance = fx::Playing(fx::Hearts(*cast.partner.head, {.scale = 0.7f}));
@@ -158,7 +169,7 @@ void AddEnding(Scene& scene, const Cast& cast, CameraController& cameras) {
         rig.weight = art::Ramp(1, 0.7f, glm::distance(cast.man.root->Position(), kHerPlace));
         if (rig.weight > 0.5f && !cast.man.animator->IsIn("Kiss")) {
             cast.man.animator->Play("Kiss");
-            TweenRotate(*cast.player.root, {0, 80, 0}, 0.4f);
+            TweenRotate(*cast.player.root, {0, 100, 0}, 0.4f);
         }
     });
 }
@@ -174,14 +185,15 @@ void BuildKissing(Scene& scene) {
     level.man = cast.man.outfits;
     auto& reaction = scene.Create("Reaction").Add<KissControl>();
     reaction.male = cast.man.root;
+    // A little past her, as the level ends while he is still slowing down.
     reaction.malePos =
-        art::Group(scene, "BesideHer", {.at = kHerPlace + Vec3(0.45f, 0, -0.15f), .facing = 240});
+        art::Group(scene, "BesideHer", {.at = kHerPlace + Vec3(0.47f, 0, -0.45f), .facing = 262});
 
     Object& hud = art::Hud(scene);
     level.task = {art::TaskBanner(hud, "💋", "Blow him a kiss!").root};
     art::Label(*level.task[0], "Tap to start", {.at = {0, 70}}, 30);
     Object& you = art::YouMarker(*cast.player.head);
-    EachFrame(level.GetObject(), [&] { you.SetActive(level.LevelState() == LevelStates::Start); });
+    EachFrame(level.GetObject(), [&] { you.SetActive(level.levelState() == LevelStates::Start); });
     SliderController& shots = AddTimingBar(hud, level);
     shots.woman = cast.player.animator;
     shots.male = cast.man.root;

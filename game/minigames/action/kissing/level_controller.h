@@ -28,7 +28,7 @@ public:
     // Raised by each SetLevelState, and once in every frame.
     Event<LevelStates> onLevelStateChanged;
 
-    LevelStates LevelState() const { return state; }
+    LevelStates levelState() const { return state; }
     void SetLevelState(LevelStates newState);
 
 private:

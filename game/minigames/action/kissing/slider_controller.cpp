@@ -36,7 +36,7 @@ void SliderController::OnTriggerExit(Collider& other) {
 }
 
 void SliderController::OnTouchDown() {
-    if (LevelController::instance->LevelState() != LevelStates::Gameplay || !isTouched) return;
+    if (LevelController::instance->levelState() != LevelStates::Gameplay || !isTouched) return;
     After(0.6f, [this] { heartRenderer->material.color.a = 1; });
     woman->SetTrigger("kiss");
     iswiN ? Hit() : Miss();

@@ -40,7 +40,7 @@ TEST_F(Kissing, TheFirstPressIsNoShotAndAMissBlocksTheNextForASecond) {
     Tap();
     game.SecondsUntil([this] { return shots.iswiN; });
     Tap();
-    EXPECT_EQ(level.LevelState(), LevelStates::Gameplay);
+    EXPECT_EQ(level.levelState(), LevelStates::Gameplay);
     game.SecondsUntil([this] { return shots.isTouched; });
     EXPECT_NEAR(game.Now() - tapped, 1, kTwoFrames);
     EXPECT_TRUE(IsNear(shots.heart->Position(), atRest, 0.001f));
@@ -56,8 +56,13 @@ TEST_F(Kissing, AHitOnTheWayBackStopsTheMarkerAndBringsHimOver) {
     const Vec3 stoppedAt = shots.slider->LocalPosition();
     game.Wait(1);
     Tap();
-    game.Wait(tapped + 2.4f - game.Now());
-    EXPECT_TRUE(IsNear(shots.heart->Position(), LipsOf(*shots.male), 0.25f));
+    const Object& picture = shots.heartRenderer->GetObject();
+    while (game.Now() < tapped + 2.4f) {
+        const Vec2 fromLips = game.ScreenPointOf(picture) - game.ScreenPointOf(LipsOf(*shots.male));
+        ASSERT_GT(glm::length(fromLips), 45) << "the heart hides his face";
+        game.Step();
+    }
+    EXPECT_TRUE(IsNear(shots.heart->Position(), shots.male->Get<Humanoid>().GetBone(Bone::Chest).Position(), 0.3f));
 
     game.Wait(2.9f);
     EXPECT_EQ(shots.slider->LocalPosition(), stoppedAt);
