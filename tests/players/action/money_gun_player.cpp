@@ -19,7 +19,7 @@ void Spray(Playthrough& game, const Person& man) {
     const Vec3 turn = aim - gun.EulerAngles();
     const Vec2 stroke = Vec2(turn.y, turn.z) / GunControl::kDegreesPerScreen * Screen::Size();
     game.Press(game.ScreenCentre() - stroke / 2.0f);
-    game.MoveTo(game.ScreenCentre() + stroke / 2.0f, 0.5f);
+    game.SweepTo(game.ScreenCentre() + stroke / 2.0f, 0.5f);
     game.Notice([&] { return man.isComplete; });
     game.Release();
     game.Wait(0.1f);

@@ -3,6 +3,7 @@
 #include "engine/ik/limb_ik.h"
 #include "engine/ik/solver_switch.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/pointer.h"
 #include "game/minigames/action/moneygun/gun_control.h"
 #include "game/minigames/action/moneygun/money_level_controller.h"
 #include "game/minigames/action/moneygun/particle_controller.h"
@@ -19,13 +20,13 @@ using LevelState = MoneyLevelController::LevelState;
 constexpr Framing kAimingView{
     .from = {0.1f, 3.25f, -4.7f}, .towards = {0, 1.15f, 2.5f}, .fieldOfView = 45, .blendSeconds = 0.4f};
 constexpr Framing kWinnersView{
-    .from = {0.05f, 2.3f, 2.2f}, .towards = {0.05f, 1.35f, -1.4f}, .fieldOfView = 60, .blendSeconds = 0};
+    .from = {0.05f, 2.3f, 2.2f}, .towards = {0.05f, 1.35f, -1.4f}, .fieldOfView = 64, .blendSeconds = 0};
 constexpr Framing kOpeningView{.from = {0.15f, 3.3f, -5.3f}, .towards = {0, 1.1f, 2.5f}, .fieldOfView = 45};
 constexpr Vec3 kHerPlace{-0.2f, 0, -1.1f};
 constexpr Vec3 kGunPlace = kHerPlace + Vec3(0.3f, 1.15f, 0.3f);
 constexpr Vec3 kOpeningAim = GunControl::kStraightAhead + Vec3(0, 0, 8);
-// For the men from left to right, out of the line of fire.
-constexpr Vec3 kWinnersPlaces[] = {{-0.8f, 0, -1.7f}, {0.52f, 0, -2.3f}, {0.98f, 0, -1.6f}};
+// For the men from left to right. Their ways there pass clear of her and the gun.
+constexpr Vec3 kWinnersPlaces[] = {{-1, 0, -1.9f}, {1.05f, 0, -1.7f}, {0.42f, 0, -2.7f}};
 
 struct Couple {
     // On the floor. She stands behind him, to the side that `herSide` says.
@@ -148,6 +149,8 @@ void AddInterface(Scene& scene, const MoneyLevelController& level, const art::Pe
     Object& you = art::YouMarker(*player.head, {0, 0.12f, 0});
     Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 130}}, {200, 0}, true,
                                   "Hold to spray, drag to aim");
+    // The press that starts the level does not spray, however long it is held.
+    Object& pressAgain = art::Label(hud, "Let go and press again!", {.anchor = anchor::kBottom, .at = {0, 198}}, 32).GetObject();
     Object& won = art::PopInBanner(hud, "All yours! 🤑", art::Tone::Green,
                                    {.anchor = anchor::kBottom, .at = {0, 140}})
                       .root;
@@ -157,7 +160,9 @@ void AddInterface(Scene& scene, const MoneyLevelController& level, const art::Pe
         if (level.gunParticle->IsEmitting()) sprayedSeconds += Time::Delta();
         task.SetActive(level.State() == LevelState::Ready);
         you.SetActive(task.IsActive());
-        hint.SetActive(level.State() == LevelState::Gameplay && sprayedSeconds < 1);
+        const bool isPlaying = level.State() == LevelState::Gameplay;
+        pressAgain.SetActive(isPlaying && Pointer::IsHeld() && !level.gunParticle->IsEmitting());
+        hint.SetActive(isPlaying && sprayedSeconds < 1 && !pressAgain.IsActive());
         score.root.SetActive(!isWon);
         score.label.text = std::to_string(Person::completedPerson) + "/" + std::to_string(Person::kMenToWin);
         if (isWon) won.SetLocalScale(MoveTowards(won.LocalScale().x, 1, 5 * Time::Delta()));
