@@ -1,3 +1,4 @@
+#include "content/art/clips/stock.h"
 #include "content/scenes/stage.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/action/jumpoversweeper/player.h"
@@ -48,7 +49,8 @@ Object& AddSweeper(Scene& scene) {
         bar.Cylinder(0.11f, 0.31f, stripe % 2 ? paint::kWhite : art::Paint(0xff4a6a), 0.03f);
         bar.Turned(90, 0, 0).At(0, kHeight, 0.25f + 0.3f * stripe).Glossy();
     }
-    Object& sweeper = art::Place(scene, "Sweeper", bar);
+    // It starts just past the player, who has a whole turn to read the task.
+    Object& sweeper = art::Place(scene, "Sweeper", bar, {.facing = 200});
     auto& zone = sweeper.Add<BoxCollider>(Vec3(0.1f, 0.2f, 2));
     zone.center = {0, kHeight, 1};
     zone.isTrigger = true;
@@ -57,12 +59,19 @@ Object& AddSweeper(Scene& scene) {
     return sweeper;
 }
 
+// A hop is too short for anything but one pose.
+Clip Leap() {
+    using namespace clips;
+    const Pose aloft = Pose().Hands(kOpenHigh).Feet(kOnTiptoe).Face({.smile = 1, .open = 0.5f});
+    return Keys(aloft).To(0.3f, aloft).Once();
+}
+
 const art::Person& AddContestant(Scene& scene, float degreesRound, const art::Look& look) {
     const art::Person& person = art::Someone(
         scene, {.at = art::OnCircle(glm::radians(degreesRound), kRingRadius), .facing = 180, .look = look});
     person.animator->Start("Ready", clips::WithFace(clips::Guard(), {.smile = 0.8f}))
-        .WhileBool("aloft", clips::Cheer())
-        .Fade(0.08f)
+        .WhileBool("aloft", Leap())
+        .Fade(0.05f)
         .OnTrigger("trip", clips::Stagger())
         .Then("Ready");
     EachFrame(*person.root,

@@ -13,7 +13,8 @@ Vec2 StrokeTo(const Vec3& point) {
     const ShootArrow& archer = Playthrough::Find<ShootArrow>();
     const Vec3 now = archer.follow->EulerAngles();
     const Vec3 wanted = ToEuler(LookRotation(point - archer.follow->Position()));
-    return Vec2(DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)) / archer.dragSpeed * Screen::Size();
+    return Vec2(DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)) / archer.dragSpeed *
+           Screen::Size();
 }
 
 void AimAt(Playthrough& game, const Vec3& point) {

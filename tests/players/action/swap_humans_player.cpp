@@ -21,9 +21,10 @@ void Swipe(Playthrough& game, std::string_view sides) {
     }
 }
 
-const Player kPlayer("SwapHumans", {{"win", GameState::Complete, [](Playthrough& game) { Swipe(game, "LR"); }},
-    {"date", GameState::Complete, [](Playthrough& game) { Swipe(game, "R"); }},
-    {"dunk", GameState::Complete, [](Playthrough& game) { Swipe(game, "L"); }}},
+const Player kPlayer("SwapHumans",
+                     {{"win", GameState::Complete, [](Playthrough& game) { Swipe(game, "LR"); }},
+                      {"date", GameState::Complete, [](Playthrough& game) { Swipe(game, "R"); }},
+                      {"dunk", GameState::Complete, [](Playthrough& game) { Swipe(game, "L"); }}},
                      Counting("ReturnManSwap", ManController::kVariants));
 
 }  // namespace

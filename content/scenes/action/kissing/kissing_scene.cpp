@@ -83,7 +83,8 @@ Vec3 LoopingFlight(const Vec3& straight) {
     constexpr Vec3 kInwards{-1.1f, 1.4f, 0.3f};
     const float time = 1 - std::sqrt(1 - Clamp01(InverseLerp(kHerHand.z, kHisChest.z, straight.z)));
     const Vec3 aloft = Lerp(kOutwards, kInwards, time);
-    return Lerp(Lerp(Lerp(kHerHand, kOutwards, time), aloft, time), Lerp(aloft, Lerp(kInwards, kHisChest, time), time), time);
+    return Lerp(Lerp(Lerp(kHerHand, kOutwards, time), aloft, time),
+                Lerp(aloft, Lerp(kInwards, kHisChest, time), time), time);
 }
 
 // The heart's parent lies so that the end of its flight is his chest.

@@ -150,7 +150,9 @@ void AddInterface(Scene& scene, const MoneyLevelController& level, const art::Pe
     Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 130}}, {200, 0}, true,
                                   "Hold to spray, drag to aim");
     // The press that starts the level does not spray, however long it is held.
-    Object& pressAgain = art::Label(hud, "Let go and press again!", {.anchor = anchor::kBottom, .at = {0, 198}}, 32).GetObject();
+    Object& pressAgain =
+        art::Label(hud, "Let go and press again!", {.anchor = anchor::kBottom, .at = {0, 198}}, 32)
+            .GetObject();
     Object& won = art::PopInBanner(hud, "All yours! 🤑", art::Tone::Green,
                                    {.anchor = anchor::kBottom, .at = {0, 140}})
                       .root;

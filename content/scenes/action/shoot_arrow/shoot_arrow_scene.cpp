@@ -90,12 +90,16 @@ void AddHud(Scene& scene, const LevelController& level, ShootArrow& archer, cons
                           Crosshair("LockedCrosshair", Color::Hex(0xff2f6e), 5)};
     // On the whole canvas, as the safe area's middle is not the camera's.
     archer.target = AddImage(*hud.Parent(), "Crosshair", {.size = {96, 96}}, archer.targetTexts[0]);
-    Object& task = art::TaskBanner(hud, "💘", "Charm every man!", {.anchor = anchor::kTop, .at = {0, -140}}).root;
+    Object& task =
+        art::TaskBanner(hud, "💘", "Charm every man!", {.anchor = anchor::kTop, .at = {0, -140}}).root;
     Object& hint =
         art::DragHint(hud, {.anchor = anchor::kBottom, .at = {50, 135}}, {130, 0}, "Aim and let go");
     // Nothing answers the finger while she nocks the next arrow.
-    Object& reloading = art::CounterPill(hud, "🏹", "Reloading", {.anchor = anchor::kBottom, .at = {130, 100}, .size = {200, 48}}).root;
-    const art::Caption score = art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}, .size = {140, 44}});
+    Object& reloading = art::CounterPill(hud, "🏹", "Reloading",
+                                         {.anchor = anchor::kBottom, .at = {130, 100}, .size = {200, 48}})
+                            .root;
+    const art::Caption score =
+        art::CounterPill(hud, "💘", "", {.anchor = anchor::kTop, .at = {0, -122}, .size = {140, 44}});
     Object& won = art::PopInBanner(hud, "Smitten! 😍", art::Tone::Pink).root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0.5f, 5, 3}, .scale = 1.6f});
 

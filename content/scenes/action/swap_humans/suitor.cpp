@@ -71,7 +71,8 @@ void DeclareClips(Animator& animator, int number) {
 }  // namespace
 
 Suitor& Suitor::Cast(Object& parent, int number) {
-    art::Person& man = art::Man(parent, {.facing = 180, .look = looks::Man(number), .detail = art::Detail::Low});
+    art::Person& man =
+        art::Man(parent, {.facing = 180, .look = looks::Man(number), .detail = art::Detail::Low});
     man.face->MapBlendShape(SwapController::kRejectedFace, {.smile = -1, .surprised = 0.4f, .sad = 1})
         .MapBlendShape(SwapController::kChosenFace, {.smile = 1, .open = 0.3f});
     DeclareClips(*man.animator, number);

@@ -17,7 +17,8 @@ using swap_humans::Host;
 using swap_humans::Suitor;
 
 constexpr Framing kView{.from = {0, 3.15f, -5.7f}, .towards = {0, 1.42f, 0}, .fieldOfView = 44};
-constexpr Framing kPartyView{.from = {0, 2.6f, -5.5f}, .towards = {-0.15f, 1.3f, 0.8f}, .fieldOfView = 44, .blendSeconds = 1};
+constexpr Framing kPartyView{
+    .from = {0, 2.6f, -5.5f}, .towards = {-0.15f, 1.3f, 0.8f}, .fieldOfView = 44, .blendSeconds = 1};
 // The spawner finds places for just so many.
 constexpr std::array<int, ManController::kVariants> kQueueLengths{2, 3, 4, 5, 6, 7};
 

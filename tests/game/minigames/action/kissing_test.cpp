@@ -62,7 +62,8 @@ TEST_F(Kissing, AHitOnTheWayBackStopsTheMarkerAndBringsHimOver) {
         ASSERT_GT(glm::length(fromLips), 45) << "the heart hides his face";
         game.Step();
     }
-    EXPECT_TRUE(IsNear(shots.heart->Position(), shots.male->Get<Humanoid>().GetBone(Bone::Chest).Position(), 0.3f));
+    EXPECT_TRUE(
+        IsNear(shots.heart->Position(), shots.male->Get<Humanoid>().GetBone(Bone::Chest).Position(), 0.3f));
 
     game.Wait(2.9f);
     EXPECT_EQ(shots.slider->LocalPosition(), stoppedAt);

@@ -41,7 +41,8 @@ TEST(MoneyGun, OneUnsteadyStrokeFromManToManWinsEveryLayout) {
     for (const int framesPerSecond : {30, 60}) {
         for (const int layout : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << layout << " at " << framesPerSecond);
-            Playthrough game("MoneyGun", {.stored = {{"MoneyGunLevel", layout}}, .framesPerSecond = framesPerSecond});
+            Playthrough game("MoneyGun",
+                             {.stored = {{"MoneyGunLevel", layout}}, .framesPerSecond = framesPerSecond});
             const MoneyLevelController& level = *MoneyLevelController::instance;
             game.Press(game.ScreenCentre());
             game.Wait(0.5f);
@@ -50,8 +51,10 @@ TEST(MoneyGun, OneUnsteadyStrokeFromManToManWinsEveryLayout) {
             game.Press(game.ScreenCentre());
             float wobble = kWobblePixels;
             for (const Person* man : level.levelList[layout]->FindAllInChildren<Person>()) {
-                const Vec3 toHim = man->GetObject().Position() - game.Find<GunControl>().GetObject().Position();
-                const float across = glm::degrees(std::atan2(toHim.x, toHim.z)) / GunControl::kDegreesPerScreen;
+                const Vec3 toHim =
+                    man->GetObject().Position() - game.Find<GunControl>().GetObject().Position();
+                const float across =
+                    glm::degrees(std::atan2(toHim.x, toHim.z)) / GunControl::kDegreesPerScreen;
                 wobble = -wobble;
                 game.SweepTo(game.ScreenPoint(0.5f + across, 0.5f) + Vec2(wobble / 4, wobble), 0.3f);
                 EXPECT_LT(game.SecondsUntil([&] { return man->isComplete; }), 4);

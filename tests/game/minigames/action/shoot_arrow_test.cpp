@@ -96,7 +96,8 @@ TEST(ShootArrowAim, OneQuickStrokeReachesAnyManAndForgivesAShakyHand) {
             EXPECT_LT(glm::length(stroke), Screen::Size().x * 0.6f);
             const int hits = archer.isWin;
             game.Press(game.ScreenCentre() - stroke / 2.0f);
-            game.SweepTo(game.ScreenCentre() + stroke / 2.0f + (hits % 2 ? kShakePixels : -kShakePixels), 0.2f);
+            game.SweepTo(game.ScreenCentre() + stroke / 2.0f + (hits % 2 ? kShakePixels : -kShakePixels),
+                         0.2f);
             game.Release();
             EXPECT_EQ(archer.isWin, hits + 1) << framesPerSecond;
         }

@@ -53,7 +53,8 @@ TEST(SwapHumansSwipe, AnOrdinaryStrokeCountsEvenAsTheFirstTouchAndASlowOneIsTold
         bool counts;
     };
     for (const int framesPerSecond : {30, 60}) {
-        for (const Stroke& stroke : {Stroke{0.3f, 0.2f, true}, {-0.45f, 0.3f, true}, {0.7f, 0.5f, true}, {-0.3f, 0.6f, false}}) {
+        for (const Stroke& stroke :
+             {Stroke{0.3f, 0.2f, true}, {-0.45f, 0.3f, true}, {0.7f, 0.5f, true}, {-0.3f, 0.6f, false}}) {
             SCOPED_TRACE(testing::Message() << stroke.screenWidths << " at " << framesPerSecond);
             Playthrough game("SwapHumans", {.framesPerSecond = framesPerSecond});
             game.Press(game.ScreenPoint(0.5f - stroke.screenWidths / 2, 0.6f));
