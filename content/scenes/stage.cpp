@@ -16,6 +16,23 @@ private:
     std::function<void()> direct;
 };
 
+class Lifter : public Behaviour {
+public:
+    explicit Lifter(std::function<float()> height) : height(std::move(height)) {}
+    Lifter(const Lifter&) = delete;
+
+private:
+    // The clip has placed the pelvis by now, and places it afresh in the next frame.
+    void LateUpdate() override {
+        const auto& body = GetObject().Get<Humanoid>();
+        if (body.isLimp) return;
+        Object& pelvis = body.GetBone(Bone::Pelvis);
+        pelvis.SetPosition(pelvis.Position() + kUp * height());
+    }
+
+    std::function<float()> height;
+};
+
 }  // namespace
 
 VirtualCamera& AddCamera(Object& parent, const Framing& framing) {
@@ -46,6 +63,10 @@ Object& Variant(Object& parent, std::string name) {
 
 void EachFrame(Object& object, std::function<void()> direct) {
     object.Add<Director>(std::move(direct));
+}
+
+void Lift(const art::Person& person, std::function<float()> height) {
+    person.root->Add<Lifter>(std::move(height));
 }
 
 }  // namespace content

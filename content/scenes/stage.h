@@ -43,4 +43,8 @@ Object& Variant(Object& parent, std::string name);
 // For acting that only follows the rules, such as a face that lights up; it must not change their course.
 void EachFrame(Object& object, std::function<void()> direct);
 
+// Shows a person that many metres above their root, on top of their clip, except while they are limp.
+// `height` is asked once in every frame.
+void Lift(const art::Person& person, std::function<float()> height);
+
 }  // namespace content

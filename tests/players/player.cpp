@@ -40,6 +40,7 @@ std::vector<StoredValues> Counting(const std::string& key, int count, int first)
 }
 
 std::optional<GameState> Follow(Playthrough& game, const Route& route) {
+    if (route.leadIn) route.leadIn(game);
     return route.result ? game.PlayLevel(route.play) : game.PlayLevel(route.play, /*patienceSeconds=*/1);
 }
 

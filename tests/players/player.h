@@ -18,6 +18,8 @@ struct Route {
     // Unset for a level that has no ending.
     std::optional<GameState> result;
     std::function<void(Playthrough&)> play;
+    // Played first and not interrupted, for a route that opens only after an earlier try at the level.
+    std::function<void(Playthrough&)> leadIn = nullptr;
 };
 
 // A mini-game's scripted player. Define it as a constant in a file of this folder.
