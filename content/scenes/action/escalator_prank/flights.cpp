@@ -9,20 +9,28 @@ using art::Paint;
 using art::Shape;
 
 constexpr float kLeftEdge = -1.55f;
-constexpr float kRightEdge = 1.05f;
+constexpr float kRightEdge = 1.45f;
 constexpr float kRun = kStep.z * kStepCount;
 constexpr float kRise = kStep.y * kStepCount;
 constexpr float kOverhang = 0.7f;
 
-Escalator& AddFlight(Object& parent, float edge, bool goesUp, Paint tread) {
+// A flat heart for the front of a step.
+Shape RiserHeart(Paint color) {
+    std::vector<Vec2> outline = {{0, -5.5f}, {5.6f, 0.4f}, {6, 3}, {4.4f, 5}, {2, 5}, {0, 3}};
+    for (std::size_t index = outline.size() - 2; index > 0; --index)
+        outline.emplace_back(-outline[index].x, outline[index].y);
+    return Shape().Extrusion(outline, 0.5f, color).Scaled(0.0105f).Glowing(0.6f);
+}
+
+Escalator& AddFlight(Object& parent, float edge, bool goesUp, Paint tread, Paint riser) {
     const float width = std::abs(edge);
     Shape step;
     step.Box({width, 0.3f, kStep.z}, tread, 0).At(0, -0.15f, 0);
-    step.Box({width, 0.035f, 0.05f}, 0xffd040, 0).At(0, -0.014f, 0.02f - kStep.z / 2);
-    step.Panel({0.022f, 0.14f}, tread.Darker(0.22f))
-        .Turned(0, 180, 0)
-        .At(0.1f - width / 2, -0.11f, -0.002f - kStep.z / 2)
-        .Repeat(static_cast<int>(width / 0.09f) - 1, {0.09f, 0, 0});
+    step.Box({width, 0.035f, 0.05f}, 0xffe070, 0).At(0, -0.014f, 0.02f - kStep.z / 2);
+    step.Panel({width, kStep.y}, riser).Turned(0, 180, 0).At(0, -0.11f, -0.002f - kStep.z / 2).Glowing(0.5f);
+    step.Add(RiserHeart(riser.Lighter(0.7f)))
+        .At(-0.3f * width, -0.105f, -0.005f - kStep.z / 2)
+        .Repeat(3, {0.3f * width, 0, 0});
     Shape steps;
     steps.Add(step).At(OnStep(edge / 2, goesUp ? -1 : 0)).Repeat(kStepCount + 1, kStep);
 
@@ -91,7 +99,7 @@ Flights BuildFlights(Object& parent) {
     Object& scenery = art::Scenery(parent, "Balustrades");
     for (const float x : {kLeftEdge, 0.0f, kRightEdge}) AddBalustrade(scenery, x);
     AddChute(parent);
-    return {AddFlight(parent, kRightEdge, true, 0x7fc4e4), AddFlight(parent, kLeftEdge, false, 0xa9a4dc)};
+    return {AddFlight(parent, kRightEdge, true, 0x8fd8f0, 0x2f9fd8), AddFlight(parent, kLeftEdge, false, 0xd8c4f4, 0xf078b8)};
 }
 
 }  // namespace content::escalator_prank

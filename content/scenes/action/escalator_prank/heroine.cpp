@@ -4,6 +4,10 @@
 namespace content::escalator_prank {
 namespace {
 
+// The ways that she faces before the ride and during it.
+constexpr float kShowingOff = -160;
+constexpr float kRiding = -45;
+
 Object& ShoulderHold(const art::Person& person, Side side) {
     Object& place =
         person.humanoid->GetBone(Bone::Chest).Create("Hold", Mirrored(side, Vec3{-0.17f, 0.02f, 0.06f}));
@@ -44,13 +48,23 @@ Template Character(const art::Look& look) {
 }  // namespace
 
 void CastPlayer(Object& ride, rules::HumanController& humans) {
-    auto& player = art::Group(ride, "Player", {.at = {kLane, 0, 0}, .facing = -30}).Add<rules::Player>();
+    auto& player = art::Group(ride, "Player", {.at = {kLane, 0, 0}, .facing = kShowingOff}).Add<rules::Player>();
     player.sellectedCharacter = rules::Player::Char::Woman;
     player.visuals = {Character(looks::Boyfriend()), Character(looks::Heroine())};
-    player.turnRotation = art::Group(ride, "Flirting", {.facing = -112});
-    player.turnBackPos = art::Group(ride, "Riding");
+    player.turnRotation = art::Group(ride, "Flirting", {.facing = -108});
+    player.turnBackPos = art::Group(ride, "Riding", {.facing = kRiding});
     player.humanController = humans;
     humans.player = player;
+
+    humans.GetObject().Get<rules::LevelController>().OnLevelStateChanged.Add(
+        player, [&player](rules::LevelState state) {
+            if (state == rules::LevelState::Start) player.TurnBack();
+        });
+    // She has eyes only for us until she has turned to ride.
+    EachFrame(player.GetObject(), [&player, hasTurned = false]() mutable {
+        hasTurned |= player.GetObject().Forward().z > -0.5f;
+        player.lookAtIK->SetEnabled(hasTurned);
+    });
 }
 
 }  // namespace content::escalator_prank

@@ -51,7 +51,7 @@ void AddTargetCard(Object& hud, Sprite portrait, rules::HumanController& humans)
     art::Panel(card, {.size = Vec2{kPictureSize + 8}}, art::Tone::Pink, 16);
     AddImage(card, "Portrait", {.at = {0, 2}, .size = Vec2{kPictureSize}}, std::move(portrait));
     humans.txt1 = Caption(card, "WANTED", {0, 50}, 19);
-    humans.txt2 = Caption(card, "Only him!", {0, -50}, 16);
+    humans.txt2 = Caption(card, "Only him!", {0, -48}, 14);
     humans.txt3 = art::Icon(card, "💘", {.at = {-34, -26}, .size = {28, 28}}).GetObject();
 
     humans.targetstext = Hidden(Caption(card, "TARGETS", {0, 50}, 19));
@@ -64,18 +64,18 @@ void AddTargetCard(Object& hud, Sprite portrait, rules::HumanController& humans)
 
 // Says at once whether the touch was right, and tells of a chance that has gone by.
 void AddVerdicts(Object& hud, rules::HumanController& humans) {
-    constexpr Placement kPlace{.anchor = anchor::kTop, .at = {0, -165}};
+    constexpr Placement kPlace{.anchor = anchor::kBottom, .at = {0, 115}};
     Object& right = art::PopInBanner(hud, "That's him! 😍", art::Tone::Green, kPlace).root;
     Object& wrong = art::PopInBanner(hud, "Wrong guy! 😬", art::Tone::Red, kPlace).root;
     Object& star = art::PopInBanner(hud, "Jackpot! 👑", art::Tone::Gold, kPlace).root;
-    Object& missed = art::PopInBanner(hud, "Missed him! 💔", art::Tone::Red, {.at = {0, 120}}).root;
+    Object& missed = art::PopInBanner(hud, "Missed him! 💔", art::Tone::Red, kPlace).root;
     const auto wantsMan = [&humans] { return humans.taget == rules::SceneData::kManIsRight; };
     humans.enemyHand->onArrived.Add(hud, [&, wantsMan] { MiniGames::PopUp(wantsMan() ? right : wrong); });
     humans.targetHand->onArrived.Add(hud, [&, wantsMan] { MiniGames::PopUp(wantsMan() ? wrong : right); });
     humans.vipHand->onArrived.Add(hud, [&star] { MiniGames::PopUp(star); });
     humans.GetObject().Get<rules::GameEvents>().TouchTriggerExitTarget.Add(hud, [&] {
         if (rules::LevelController::current->State() != LevelState::Start) return;
-        TweenScale(missed, 1, 0.4f).Ease(Ease::OutBack);
+        TweenScale(missed, 1, 0.4f).Delay(0.2f).Ease(Ease::OutBack);
         humans.player->animator->SetTrigger("oops");
     });
 }
@@ -88,13 +88,13 @@ TutorialOnce& AddHud(Scene& scene, rules::HumanController& humans) {
     AddVerdicts(hud, humans);
 
     Object& task = art::TaskBanner(hud, "😈", "Touch his hand!").root;
-    Object& start = art::TappingHint(hud, {.anchor = anchor::kBottom, .at = {-110, 250}}, "Tap to ride");
+    Object& start = art::TappingHint(hud, {.anchor = anchor::kBottom, .at = {-120, 270}}, "Tap to ride");
     Object& you = art::YouMarker(humans.player->GetObject(), {0, 2.05f, 0});
     Object& manMark = art::EmojiMark(*humans.enemyHead, "💘", kOnTheHair);
     Object& targetMark = art::EmojiMark(*humans.targetHead, "💘", kOnTheHair);
     Object& prompts = AddRect(hud, "Prompts");
     Object& tap =
-        art::PopInBanner(prompts, "Tap?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 110}})
+        art::PopInBanner(prompts, "Tap if it's him!", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 110}})
             .root;
     tap.Add<rules::TapText>();
     EachFrame(hud, [&] {
@@ -103,9 +103,10 @@ TutorialOnce& AddHud(Scene& scene, rules::HumanController& humans) {
         for (Object* opening : {&task, &start, &you}) opening->SetActive(state == LevelState::Ready);
         manMark.SetActive(isChoosing && humans.taget == rules::SceneData::kManIsRight);
         targetMark.SetActive(isChoosing && humans.taget == rules::SceneData::kTargetIsRight);
+        humans.vipp->canvas->SetActive(isChoosing);
         prompts.SetLocalScale(isChoosing ? 1 : 0);
     });
-    return art::TutorialOnceHand(prompts, {.anchor = anchor::kBottom, .at = {150, 215}});
+    return art::TutorialOnceHand(prompts, {.anchor = anchor::kBottom, .at = {165, 260}});
 }
 
 }  // namespace content::escalator_prank

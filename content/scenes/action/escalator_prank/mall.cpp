@@ -29,8 +29,6 @@ Shape Mannequin(Paint dress) {
 
 void AddStore(Object& mall, const art::Placement& placement, int seed) {
     constexpr std::string_view kWares[] = {"👠", "🍩", "💍", "🎧", "👜", "🧸", "💄", "🍦"};
-    constexpr const char* kNames[] = {"HEELS", "DONUTS", "RINGS",  "MUSIC",
-                                      "BAGS",  "TOYS",   "BEAUTY", "GELATO"};
     const Paint color = Bright(seed);
     Shape front;
     front.Block({kStoreWidth, kStorey, 0.1f}, color.Lighter(0.25f), 0);
@@ -45,11 +43,10 @@ void AddStore(Object& mall, const art::Placement& placement, int seed) {
     front.Add(Mannequin(Bright(seed + 2))).At(-0.85f, 0.2f, 0.35f);
     front.Add(Mannequin(Bright(seed + 4))).At(0.85f, 0.2f, 0.35f);
     Object& store = art::PlaceBackdrop(mall, "Store", front, placement);
-    const auto trade = static_cast<std::size_t>(seed) % std::size(kWares);
-    art::Decal(store, kWares[trade], 1, {.at = {0, 1.4f, 0.1f}});
-    if (placement.facing != 180 || placement.at.y != kStorey) return;
-    art::WorldLabel(art::Group(store, "Sign", {.facing = 180}), kNames[trade], {0, 2.75f, -0.2f},
-                    {2.3f, 0.6f});
+    const std::string_view ware = kWares[static_cast<std::size_t>(seed) % std::size(kWares)];
+    art::Decal(store, ware, 1, {.at = {0, 1.4f, 0.1f}});
+    // No lettering: as the camera climbs, every sign passes behind the level's number.
+    for (const float x : {-0.75f, 0.0f, 0.75f}) art::Decal(store, ware, 0.5f, {.at = {x, 2.75f, 0.19f}});
 }
 
 void AddStores(Object& mall) {
@@ -80,7 +77,7 @@ void AddFloors(Object& mall) {
     railing.Block({0.04f, kRailHeight, 0.04f}, 0xffffff, 0).At(-1.4f, 0, 0).Repeat(12, {0.255f, 0, 0});
     Shape railings;
     railings.Add(railing).At(-3.1f, kStorey, kGalleryEdge - 0.05f);
-    railings.Add(railing).At(2.6f, kStorey, kGalleryEdge - 0.05f);
+    railings.Add(railing).At(3, kStorey, kGalleryEdge - 0.05f);
     railings.Add(railing)
         .At(-3, 2 * kStorey, kBackWall - 0.8f)
         .Repeat(3, {3, 0, 0})
@@ -90,14 +87,24 @@ void AddFloors(Object& mall) {
 
 void AddOrnaments(Object& mall) {
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * 2.15f - 0.25f;
+        const float x = side * 2.2f;
         art::PottedPlant(mall, {.at = {x, 0, 0.9f}, .scale = 1.6f});
         art::Tree(mall, {.at = {x + side * 0.7f, 0, 5}, .scale = 0.85f},
                   side < 0 ? art::kBlossom : art::paint::kLeaf);
         art::Balloons(mall, {.at = {x, 0, 3}, .scale = 1.4f}, side < 0 ? 0 : 3);
-        art::Balloons(mall, {.at = {x, kStorey, kGalleryEdge + 0.4f}}, side < 0 ? 2 : 5);
+        art::Balloons(mall, {.at = {x + side * 0.6f, kStorey, kGalleryEdge + 0.4f}}, side < 0 ? 2 : 5);
     }
     art::Bunting(mall, {.at = {0, 2 * kStorey + 0.5f, kGalleryEdge}}, 2 * kHalfWidth);
+}
+
+// Shoppers who watch from the gallery.
+void AddShoppers(Object& parent) {
+    for (const int side : {-1, 1}) {
+        const Vec3 at{2.1f * static_cast<float>(side), kStorey, kGalleryEdge + 0.35f};
+        const art::Person& shopper =
+            art::Woman(parent, {.at = at, .facing = 180, .look = looks::Woman(4 + side), .detail = art::Detail::Low});
+        shopper.animator->Start("Idle", side < 0 ? clips::PhoneCall() : clips::Wave());
+    }
 }
 
 }  // namespace
@@ -110,6 +117,7 @@ void BuildMall(Object& parent) {
     AddFloors(mall);
     AddStores(mall);
     AddOrnaments(mall);
+    AddShoppers(parent);
 }
 
 }  // namespace content::escalator_prank

@@ -3,8 +3,8 @@
 #include "content/scenes/stage.h"
 #include "engine/camera/escalator.h"
 
-// A shopping mall's atrium. Two flights rise along +z from the origin, with one handrail between them at x =
-// 0.
+// A shopping mall's atrium. Two flights rise along +z from the origin, on either side of a shared
+// handrail.
 namespace content::escalator_prank {
 
 inline constexpr Vec3 kStep{0, 0.18f, 0.42f};
@@ -19,7 +19,7 @@ inline Vec3 OnStep(float x, float step) {
 struct Flights {
     // On the right.
     Escalator& up;
-    // On the left, and wide enough for two.
+    // On the left.
     Escalator& down;
 };
 

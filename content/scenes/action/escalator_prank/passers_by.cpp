@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/action/escalator_prank/cast.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/collider.h"
@@ -13,24 +15,22 @@ constexpr float kFacingPlayer = 100;
 // From the wife's first shout to the moment at which she swings, so that the blow lands as he goes limp.
 constexpr float kRantSeconds = 3.05f;
 
-// The spots on the down flight from which a man can reach the player.
+// Where a man lands on the player's step, and from where on the down flight he may leap.
 struct Spots {
     Object& kiss;
     Object& runUp;
 };
 
-// They keep to whichever step is level with her.
-Spots AddSpots(Scene& scene, Escalator& down, const Object& player) {
+Spots AddSpots(Scene& scene, Escalator& down, Object& ride) {
     Object& firstStep = scene.Create("FirstStep");
     down.riders.emplace_back(firstStep);
-    Object& kiss = art::Group(scene, "KissSpot", {.facing = kFacingPlayer});
-    Object& runUp = art::Group(scene, "RunUpSpot", {.facing = 50});
+    Object& runUp = art::Group(scene, "RunUpSpot", {.facing = kFacingPlayer + 20});
+    // It keeps to whichever step is level with hers.
     EachFrame(firstStep, [&] {
-        const float step = std::round((player.Position().z - firstStep.Position().z) / kStep.z);
-        kiss.SetPosition(firstStep.Position() + OnStep(-0.29f, step));
-        runUp.SetPosition(firstStep.Position() + OnStep(-0.65f, step - 2));
+        const float step = std::round((ride.Position().z - firstStep.Position().z) / kStep.z);
+        runUp.SetPosition(firstStep.Position() + OnStep(-0.5f, step));
     });
-    return {kiss, runUp};
+    return {art::Group(ride, "KissSpot", {.at = {kLandingLane, 0, 0}, .facing = kFacingPlayer}), runUp};
 }
 
 Object& AddRiders(Scene& scene, Escalator& down, std::string name, float step) {
@@ -59,6 +59,9 @@ InteractionObject& RestOnRail(Object& riders, Goal& hand, rules::Player& player)
     touch.curl = 0.2f;
     touch.reachSeconds = touch.holdSeconds = touch.releaseSeconds = 0.3f;
     touch.onArrived.Add(player, &rules::Player::Turn);
+    touch.onArrived.Add(player, [&player] {
+        TweenLocalMove(player.GetObject(), Axis::X, kFlirtLane, 0.5f).Delay(0.75f).Ease(Ease::InOutSine);
+    });
     return touch;
 }
 
@@ -100,6 +103,7 @@ void CastHusband(Scene& scene, Object& couple, const Spots& spots, rules::HumanC
         .OnTrigger("Try", "Rumming", clips::FirstSeconds(1.2f, clips::Lovestruck()))
         .OnTrigger("target", "Jump", clips::Lasting(0.6f, clips::Jump()));
     Tag(person, "Enemy");
+    VaultTheRail(person);
     AddRagDoll(*person.humanoid);
 
     auto& man = AddRole<rules::Man>(person);
@@ -158,12 +162,24 @@ void CastCouple(Scene& scene, Object& couple, const Spots& spots, rules::HumanCo
     humans.enemyHand->onArrived.Add(wife, [&wife] {
         rules::LevelController& level = *rules::LevelController::current;
         level.EnemyTouch();
+        // Just after the level has gone back to the view of the ride.
         level.After(0.75f, [&level] { level.EnemyAfterTocuhCam(); });
         TweenRotate(wife, {0, 125, 0}, 0.4f).Delay(0.5f);
     });
     // He leaves the rail behind when he walks off.
     EachFrame(man, [&man, &couple, &hand = humans.man->fullBodyBipedIK->leftHand] {
         if (!man.IsWithin(couple)) hand.target = nullptr;
+    });
+}
+
+// If he is the wrong man he looks away from her, and she sees her mistake once she has finished flirting.
+void DirectRefusal(rules::Target& target, rules::Player& player) {
+    EachFrame(target.GetObject(), [&] {
+        if (!target.animator->IsIn("Decline")) return;
+        float& gaze = target.lookAtIK->positionWeight;
+        gaze = std::max(0.0f, gaze - 3 * Time::Delta());
+        if (player.animator->IsIn("Banana") && player.animator->NormalizedTime() > 1)
+            player.animator->SetTrigger("oops");
     });
 }
 
@@ -183,6 +199,7 @@ void CastTarget(Scene& scene, Object& riders, const Spots& spots, rules::HumanCo
         .MapBlendShape(3, {.smile = 0.3f})
         .MapBlendShape(4, {.blink = 0.3f});
     Tag(person, "Target");
+    VaultTheRail(person);
 
     auto& target = AddRole<rules::Target>(person);
     target.humanController = humans;
@@ -194,19 +211,16 @@ void CastTarget(Scene& scene, Object& riders, const Spots& spots, rules::HumanCo
     humans.target = target;
     humans.targetHead = person.head;
     humans.targetHand = RestOnRail(riders, target.fullBodyBipedIK->leftHand, *humans.player);
-    EachFrame(riders, [&person] {
-        if (!person.animator->IsIn("Leap")) return;
-        const Quat towardsHer = FromEuler({0, kFacingPlayer, 0});
-        person.root->SetRotation(Slerp(person.root->Rotation(), towardsHer, 6 * Time::Delta()));
-    });
+    DirectRefusal(target, *humans.player);
 }
 
 void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanController& humans) {
     const art::Person& person = art::Man(riders, {.at = {-kLane, 0, 0}, .facing = 180, .look = VipLook()});
     person.animator->OnTrigger("Suprised", "Turn", clips::Lasting(0.7f, clips::Surprised()))
         .State("Hop", clips::Lasting(0.6f, clips::Jump()))
-        .Transition({.from = "Turn", .to = "Hop", .exitTime = 1.1f});
+        .Transition({.from = "Turn", .to = "Hop", .exitTime = 1});
     Tag(person, "Vip");
+    VaultTheRail(person);
     fx::Playing(fx::Sparkle(*person.head));
 
     art::Shape crown;
@@ -218,7 +232,7 @@ void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanContr
     vip.turnPos = spots.kiss;
     vip.shine = art::Place(*person.head, "Crown", crown, {.at = {0, 0.23f, 0}});
     vip.shinepOS = art::Group(riders, "CrownTurned", {.facing = 300});
-    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {-0.52f, -0.3f, 0}).root;
+    vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {0.55f, -0.3f, 0}).root;
     vip.canvaspOS = riders;
     vip.kissingRig = humans.kissingRigV =
         AddKiss(scene, &KissingRig::partner1, person.root->Add<FullBodyIk>());
@@ -233,33 +247,8 @@ void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanContr
 
 }  // namespace
 
-art::Look HusbandLook(int variant) {
-    return variant == 0 ? looks::Groom() : looks::Husband();
-}
-
-art::Look TargetLook() {
-    return {.top = art::Top::Hoodie,
-            .hair = art::Hair::Curls,
-            .skinColor = art::skin::kBrown,
-            .hairColor = 0x302030,
-            .topColor = 0x30c060,
-            .beard = 0.7f};
-}
-
-art::Look VipLook() {
-    return {.top = art::Top::Suit,
-            .bottom = art::Bottom::Slacks,
-            .hair = art::Hair::Quiff,
-            .skinColor = art::skin::kTan,
-            .hairColor = 0xe8e8f8,
-            .topColor = 0xffc030,
-            .bottomColor = 0xffffff,
-            .accentColor = 0x8a50d8,
-            .eyewear = art::Eyewear::Sunglasses};
-}
-
 void CastPassersBy(Scene& scene, Escalator& down, rules::HumanController& humans) {
-    const Spots spots = AddSpots(scene, down, humans.player->GetObject());
+    const Spots spots = AddSpots(scene, down, *humans.player->GetObject().Parent());
     CastCouple(scene, AddRiders(scene, down, "Couple", kCoupleStep), spots, humans);
     CastVip(scene, AddRiders(scene, down, "Vip", kVipStep), spots, humans);
     CastTarget(scene, AddRiders(scene, down, "Single", kTargetStep), spots, humans);

@@ -135,13 +135,14 @@ void HumanController::ReactToTouchedMan() {
     manHandPoser->SetEnabled(false);
     woman->ChangeLookObj(*enemyHead);
     woman->RelaseHoldingHand();
-    man->EscalatorHandRelase();
     if (taget == SceneData::kManIsRight) {
         StartRoutine(man->WaitTurn());
+        man->EscalatorHandRelase();
         target->ChangeLookObj(*enemyHead);
         target->Suprize();
     } else {
         man->PlayTryToTouchWomanAnim();
+        man->EscalatorHandRelase();
         man->ChangeLookObj(*player->head);
     }
 }

@@ -67,6 +67,24 @@ TEST(EscalatorPrank, ATapWithNobodyInReachChangesNothingAndTheCoupleStepsOff) {
     EXPECT_LT(game.SecondsUntil(GameState::Fail), 3);
 }
 
+TEST(EscalatorPrank, TheRightManClearsTheRailAndTheWrongOneFalls) {
+    for (const int index : {0, 1}) {
+        Playthrough game("EscalatorPrank", {.stored = {{kIndexKey, index}}});
+        const auto& humans = game.Find<HumanController>();
+        const auto& man = humans.man->GetObject().Get<Humanoid>();
+        const Object& hips = man.GetBone(Bone::Pelvis);
+        RideAndTouch(game, humans.isTrigger);
+        if (index == 0) {
+            game.SecondsUntil([&] { return hips.Position().x > 0; });
+            EXPECT_GT(hips.LocalPosition().y, 1.4f);
+        } else {
+            game.SecondsUntil([&] { return man.isLimp; });
+            game.Wait(2);
+            EXPECT_LT(hips.LocalPosition().y, 0.4f);
+        }
+    }
+}
+
 TEST(EscalatorPrank, TheShortEndingSparesTheWrongManHisFall) {
     Playthrough game("EscalatorPrank");
     const auto& humans = game.Find<HumanController>();
@@ -80,9 +98,7 @@ TEST(EscalatorPrank, TheShortEndingSparesTheWrongManHisFall) {
 TEST(EscalatorPrank, TheVipComesOnceAVideoIsLoadedAndAlwaysWins) {
     Playthrough game("EscalatorPrank");
     EXPECT_FALSE(game.Find<HumanController>().vipObj->IsActive());
-    ASSERT_EQ(Follow(game, Player::Of("EscalatorPrank").RouteTo("miss")), GameState::Fail);
-    game.TapButton("RetryButton");
-    game.SecondsUntil(GameState::Ready);
+    Player::Of("EscalatorPrank").RouteTo("vip").leadIn(game);
     game.Wait(1);
 
     const auto& humans = game.Find<HumanController>();
