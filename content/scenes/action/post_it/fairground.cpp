@@ -14,22 +14,30 @@ constexpr float kTrackWidth = 2.4f;
 constexpr float kBedLength = kTrampolineEnd - kTrampolineStart;
 constexpr float kBedMiddle = (kTrampolineStart + kTrampolineEnd) / 2;
 
+// Lies on the ground and points along +x.
+Shape Chevron(Paint color) {
+    return Shape()
+        .Extrusion({{0, -0.5f}, {0.3f, -0.5f}, {0.75f, 0}, {0.3f, 0.5f}, {0, 0.5f}, {0.45f, 0}}, 0.02f, color)
+        .Turned(90, 0, 0);
+}
+
 void AddTrack(Object& street) {
     constexpr float kBehind = 8;
-    Shape chevron;
-    chevron
-        .Extrusion({{0, -0.5f}, {0.3f, -0.5f}, {0.75f, 0}, {0.3f, 0.5f}, {0, 0.5f}, {0.45f, 0}}, 0.02f,
-                   0xffe04a)
-        .Turned(90, 0, 0);
     Shape track;
     track.Box({kRampStart + kBehind, 0.04f, kTrackWidth}, 0x3f8fe8, 0)
         .At((kRampStart - kBehind) / 2, -0.02f, 0);
     track.Box({kRampStart + kBehind, 0.05f, 0.1f}, 0xffffff, 0)
         .At((kRampStart - kBehind) / 2, -0.02f, 1.1f)
         .MirrorZ();
-    track.Add(chevron).At(1, 0, 0).Repeat(6, {1.5f, 0, 0});
+    track.Add(Chevron(0xffe04a)).At(1, 0, 0).Repeat(6, {1.5f, 0, 0});
     track.Extrusion({{kRampStart, 0}, {kTrampolineStart, 0}, {kTrampolineStart, kTrampolineHeight}},
                     kTrackWidth, 0xffc030);
+    const float slope = glm::degrees(std::atan2(kTrampolineHeight, kTrampolineStart - kRampStart));
+    Shape rampArrows;
+    rampArrows.Add(Chevron(0xff5c3c)).Scaled({0.8f, 1, 1.6f}).At(0.2f, 0, 0).Repeat(3, {0.75f, 0, 0});
+    track.Add(rampArrows).Turned(0, 0, slope).At(kRampStart, 0, 0);
+    // The giant is out of the shadow map's reach, so the shade in which he stands is painted.
+    track.Cylinder(2.7f, 0.02f, 0x7868b0, 0).Sides(24).Scaled({0.75f, 1, 1}).At(kGiantPlace - Vec3{0.3f, 0.015f, 0});
     for (int ring = 0; ring < 4; ++ring) {
         const auto inward = static_cast<float>(ring);
         track.Cylinder(2 - 0.45f * inward, 0.025f + 0.006f * inward, ring % 2 ? 0xffffff : 0xff6fae, 0)
@@ -53,8 +61,12 @@ void AddSurroundings(Object& street) {
         art::Balloons(street, {.at = {x + 2, 0, -2.3f}}, post + 3);
         art::Tree(street, {.at = {x + 5, 0, 5.5f}}, post % 2 ? art::paint::kLeaf : art::kBlossom);
     }
+    for (int stall = 0; stall < 3; ++stall) {
+        const float x = 8 + 3.6f * static_cast<float>(stall);
+        art::Counter(street, {.at = {x, 0, -3.7f}}, 1.8f, Bright(stall + 1));
+        art::Parasol(street, {.at = {x, 0, -4.3f}}, Bright(stall + 1));
+    }
     art::Parasol(street, {.at = {23, 0, 5}});
-    art::Parasol(street, {.at = {17, 0, -4.8f}}, 0x3fb8f0);
     art::Bunting(street, {.at = {24, 4.5f, 7.5f}}, 12);
     art::Skyline(street, {.at = {75, 0, 10}, .facing = -90}, 110);
     art::Skyline(street, {.at = {45, 0, 45}, .facing = 180}, 70);
@@ -63,11 +75,11 @@ void AddSurroundings(Object& street) {
 }
 
 void AddOnlookers(Object& parent) {
-    constexpr Vec3 kPlaces[] = {{7, 0, 2.1f}, {11, 0, 2.2f}, {21.5f, 0, 2.9f}};
+    constexpr Vec3 kPlaces[] = {{7, 0, 2.1f}, {11, 0, 2.2f}, {21.5f, 0, 2.9f}, {9, 0, -2.2f}};
     int index = 0;
     for (const Vec3& at : kPlaces) {
         const art::Look look = index % 2 ? looks::Man(index + 3) : looks::Woman(index + 2);
-        art::Someone(parent, {.at = at, .facing = 225, .look = look, .detail = art::Detail::Low})
+        art::Someone(parent, {.at = at, .facing = at.z > 0 ? 225.0f : 300.0f, .look = look, .detail = art::Detail::Low})
             .animator->Start("Cheer", index % 2 ? clips::Clap() : clips::Cheer());
         ++index;
     }

@@ -11,6 +11,7 @@ inline constexpr float kTrampolineStart = 12.5f;
 inline constexpr float kTrampolineEnd = 16;
 inline constexpr float kTrampolineHeight = 0.5f;
 inline constexpr float kLandingX = 20.5f;
+inline constexpr Vec3 kGiantPlace{kLandingX + 4.2f, 0, 0.35f};
 
 void BuildFairground(Object& parent);
 // Answers its bed, whose blend shape 0 sags and 1 springs back.

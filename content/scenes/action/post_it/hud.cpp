@@ -14,9 +14,30 @@ using namespace MiniGames::PostIt;
 constexpr float kBarWidth = 260;
 constexpr float kSweepSeconds = 0.9f;
 
+template <class Fader>
+Fader& AddHiddenPanel(Object& hud, std::string name, Vec2 at) {
+    Object& panel = AddRect(hud, std::move(name), {.anchor = anchor::kBottom, .at = at});
+    auto& fader = panel.Add<Fader>();
+    fader.canvasGrpup = panel.Add<CanvasGroup>();
+    fader.canvasGrpup->alpha = 0;
+    return fader;
+}
+
+// It stays faded out, as nothing in this scene pumps it.
+void AddPowerSlider(Object& hud) {
+    auto& slider = AddHiddenPanel<JumpSliderBase>(hud, "PowerSlider", {0, 180});
+    Object& panel = slider.GetObject();
+    art::Panel(panel, {.size = {kBarWidth + 10, 28}}, art::Tone::Dark, 14);
+    slider.fillArea = AddPanel(panel, "Fill", {.size = {kBarWidth, 18}}, {.radius = 9});
+    slider.fillArea->color = art::palette::kYellow;
+    slider.fillArea->SetFillAmount(0);
+    panel.Add<JumpPowerCountDown>();
+}
+
 // A marker sweeps to and fro over the tap zone.
-Object& AddBoostBar(Object& hud) {
-    Object& bar = AddRect(hud, "BoostBar", {.anchor = anchor::kBottom, .at = {0, 78}});
+TapTimingBase& AddBoostBar(Object& hud) {
+    auto& panel = AddHiddenPanel<TapTimingBase>(hud, "BoostBar", {0, 78});
+    Object& bar = panel.GetObject();
     art::Panel(bar, {.size = {kBarWidth + 30, 28}}, art::Tone::Dark, 14);
 
     constexpr Vec2 kZone{90, 22};
@@ -31,10 +52,14 @@ Object& AddBoostBar(Object& hud) {
     Object& marker = art::Icon(bar, "⚡", {.at = {-kBarWidth / 2, 0}, .size = {42, 42}}).GetObject();
     marker.tag = "Player";
     marker.Add<BoxCollider2D>(Vec2{10, 10});
-    TweenLocalMove(marker, Axis::X, kBarWidth / 2, kSweepSeconds)
+    auto& sweep = bar.Add<TapUIController>();
+    sweep.tapButton = {marker};
+    sweep.endPos = bar.Create("SweepEnd", {kBarWidth / 2, 0, 0});
+    sweep.moveTime = kSweepSeconds;
+    TweenLocalMove(marker, Axis::X, sweep.endPos->LocalPosition().x, sweep.moveTime)
         .Ease(Ease::InOutSine)
         .Loops(kForever, LoopType::Yoyo);
-    return bar;
+    return panel;
 }
 
 const char* Advice(LevelState state) {
@@ -50,16 +75,16 @@ const char* Advice(LevelState state) {
 void AddHud(Scene& scene, LevelController& level) {
     Object& hud = art::Hud(scene);
     Object& task = art::TaskBanner(hud, "📝", "Tag your big-headed ex!").root;
-    Object& hold = art::HoldHint(hud, {.anchor = anchor::kBottom, .at = {165, 225}}, "Hold to run");
-    Object& bar = AddBoostBar(hud);
+    Object& hold = art::HoldHint(hud, {.anchor = anchor::kBottom, .at = {150, 235}}, "Hold to run");
+    TapTimingBase& bar = AddBoostBar(hud);
+    AddPowerSlider(hud);
     Object& hand = AddRect(hud, "Hand");
     art::TutorialHand(hand, {.anchor = anchor::kBottom, .at = {150, 240}});
-    Text& advice = art::Label(hud, "", {.anchor = anchor::kBottom, .at = {0, 128}}, 38);
+    Text& advice = art::Label(hud, "", {.anchor = anchor::kBottom, .at = {0, 128}}, 36);
     EachFrame(hud, [&] {
         const LevelState state = LevelController::current->State();
         task.SetActive(state == LevelState::Ready);
         hold.SetActive(state == LevelState::Ready);
-        bar.SetLocalScale(state == LevelState::Run ? 1 : 0);
         advice.text = Advice(state);
         hand.SetLocalScale(state == LevelState::Jumping && !advice.text.empty() ? 1 : 0);
     });
@@ -68,6 +93,7 @@ void AddHud(Scene& scene, LevelController& level) {
     Object& won = art::PopInBanner(hud, "Tagged! 😎", art::Tone::Green, kPlace).root;
     Object& lost = art::PopInBanner(hud, "Ouch! 🤕", art::Tone::Red, kPlace).root;
     level.OnLevelStateChanged.Add(hud, [&](LevelState state) {
+        state == LevelState::Run ? bar.Appear() : bar.Disappear();
         if (state >= LevelState::Win)
             TweenScale(state == LevelState::Win ? won : lost, 1, 0.4f).Ease(Ease::OutBack);
     });

@@ -18,22 +18,28 @@ using namespace MiniGames::PostIt;
 using namespace post_it;
 
 // All three are seen from the runner's feet.
-constexpr Framing kRunView{.from = {-5.4f, 2.5f, -0.6f}, .towards = {4, 2.45f, 0.35f}, .fieldOfView = 68};
+constexpr Framing kRunView{.from = {-4.6f, 2.3f, -0.6f}, .towards = {4, 2.5f, 0.35f}, .fieldOfView = 68, .blendSeconds = 0.6f};
 constexpr Framing kRiseView{
     .from = {-5.2f, 2.4f, -1.7f}, .towards = {1.5f, 1.2f, 0}, .fieldOfView = 58, .blendSeconds = 0.7f};
 constexpr Framing kFallView{
     .from = {-3, 1.3f, -3.9f}, .towards = {0.3f, 1.6f, 0}, .fieldOfView = 52, .blendSeconds = 1.6f};
 
+constexpr Framing kOpeningView{.from = {-3.9f, 1.5f, -0.6f}, .towards = {4, 2.2f, -0.2f}, .fieldOfView = 66};
+
 // From where the note has landed.
 constexpr Framing kNoteView{
-    .from = {-12, 1, -1.5f}, .towards = {0, 0.8f, 0.4f}, .fieldOfView = 52, .blendSeconds = 0.6f};
+    .from = {-12, 2, -1.5f}, .towards = {0, 2.6f, 0}, .fieldOfView = 52, .blendSeconds = 0.6f};
 constexpr Vec3 kFallenViewOffset{-2.3f, 1.9f, -2.5f};
 
+constexpr float kFacingUs = 250;
+constexpr float kFacingTheGiant = 90;
+
 constexpr float kGiantScale = 9.5f;
-// One of his legs is in line with the track, so that a note thrown at any height meets him.
-constexpr Vec3 kGiantPlace{kLandingX + 4.2f, 0, 0.35f};
+constexpr Vec3 kGiantsChest{kGiantPlace.x - 0.17f * kGiantScale, 1.2f * kGiantScale, kGiantPlace.z};
+constexpr float kThrowSeconds = 0.3f;
+constexpr float kDeepestSag = 0.3f;
 constexpr float kNoteWidth = 0.34f;
-constexpr float kStuckNoteScale = 5.5f;
+constexpr float kStuckNoteScale = 6.5f;
 
 DollyCart& AddCart(Scene& scene) {
     constexpr float kSpacing = 0.25f;
@@ -54,9 +60,9 @@ const art::Person& CastRunner(Object& cart) {
     sporty.bottom = art::Bottom::Shorts;
     sporty.hair = art::Hair::Ponytail;
     sporty.bottomColor = sporty.shoeColor = 0xffffff;
-    const art::Person& runner = art::Woman(cart, {.facing = 90, .look = sporty});
-    runner.animator->Start("Idle", clips::Idle())
-        .OnTrigger("Idle", "Idle")
+    const art::Person& runner = art::Woman(cart, {.facing = kFacingUs, .look = sporty});
+    runner.animator->Start("ShowNote", clips::WithFace(clips::Wave(), {.smile = 1, .angry = 0.35f}))
+        .OnTrigger("Idle", clips::Idle())
         .OnTrigger("Run", clips::Walk())
         .BlendToward("Blend", clips::Run(TapTimingController::kTopSpeed))
         .OnTrigger("Jump", clips::Lasting(0.55f, clips::FirstSeconds(0.3f, clips::TakeOff())))
@@ -74,40 +80,45 @@ const art::Person& CastRunner(Object& cart) {
     return runner;
 }
 
-// It is read from -z.
+// It is written on both sides.
 Object& Note(Object& hand) {
     art::Shape paper;
     paper.Box({kNoteWidth, kNoteWidth, 0.004f}, 0xffe63c, 0).Glowing(0.6f);
     paper.Box({kNoteWidth, 0.05f, 0.006f}, 0xffc820, 0).At(0, kNoteWidth / 2 - 0.025f, 0).Glowing(0.6f);
     Object& note = art::Place(hand, "Note", paper, {.at = {0, -0.03f, 0.14f}, .pitch = 90});
-    art::Decal(note, "🤡", 0.17f, {.at = {0, 0.025f, -0.006f}, .facing = 180});
-    art::WorldLabel(note, "LOSER", {0, -0.11f, -0.008f}, {0.31f, 0.11f}).label.color = art::palette::kRed;
+    for (const float facing : {0.0f, 180.0f}) {
+        Object& side = art::Group(note, "Side", {.facing = facing});
+        art::Decal(side, "🤡", 0.17f, {.at = {0, 0.025f, -0.006f}, .facing = 180});
+        art::WorldLabel(side, "LOSER", {0, -0.11f, -0.008f}, {0.31f, 0.11f}).label.color = art::palette::kRed;
+    }
     return note;
 }
 
-// How far his front stands out at that height, in metres.
-float GiantFront(float height) {
-    constexpr Curve::Key kProfile[] = {
-        {0.7f, 0.1f}, {1, 0.17f}, {1.3f, 0.17f}, {1.45f, 0.23f}, {1.7f, 0.25f}};
-    static const Curve profile{{std::begin(kProfile), std::end(kProfile)}};
-    return kGiantScale * profile.At(height / kGiantScale);
-}
-
-// The thrown note grows and turns flat to the giant, who is shocked by it.
+// From whatever height it is thrown, the note grows and flies flat onto the giant's chest, to his shock.
 void DirectNote(AnimationController& animation, const art::Person& giant) {
     ParticleSystem& slap = fx::SparkleBurst(*animation.postPos, {.scale = 4});
     EachFrame(animation.GetObject(), [&, isThrown = false]() mutable {
-        if (isThrown) return;
         Object& note = *animation.post;
-        const Vec3 at = note.Position();
-        animation.postPos->SetPosition({kGiantPlace.x - GiantFront(at.y), at.y, at.z});
-        if (note.Parent() != animation.game.Get()) return;
+        if (isThrown || note.Parent() != animation.game.Get()) return;
         isThrown = true;
+        TweenMove(note, Axis::Y, kGiantsChest.y, kThrowSeconds);
+        TweenMove(note, Axis::Z, kGiantsChest.z, kThrowSeconds);
         TweenRotateTo(note, FromEuler({0, 90, 8}), 0.2f);
-        TweenScale(note, kStuckNoteScale, 0.3f).OnComplete(note, [&] {
+        TweenScale(note, kStuckNoteScale, kThrowSeconds).OnComplete(note, [&] {
             slap.Play();
             giant.face->expression = {.surprised = 1, .sad = 0.5f};
         });
+    });
+}
+
+// She shows us the note, and turns to the track at the first touch.
+void OpenOnTheRunner(LevelController& level, const art::Person& runner) {
+    VirtualCamera& camera = AddCamera(level.GetObject(), kOpeningView);
+    camera.priority = 1;
+    level.OnLevelStateChanged.Add(camera, [&](LevelState state) {
+        if (state != LevelState::Run || !camera.IsEnabled()) return;
+        camera.SetEnabled(false);
+        TweenLocalRotate(*runner.root, {0, kFacingTheGiant, 0}, 0.25f);
     });
 }
 
@@ -117,21 +128,19 @@ void AdmireNoteAfterWin(LevelController& level, Object& notePlace, const art::Pe
     camera.SetEnabled(false);
     level.OnLevelStateChanged.Add(camera, [&](LevelState state) {
         if (state != LevelState::Win) return;
-        giant.face->expression = {.sad = 1, .open = 0.6f, .tears = 1};
-        level.After(1.3f, [&camera] { camera.SetEnabled(true); });
+        level.After(1.3f, [&] {
+            giant.face->expression = {.sad = 1, .open = 0.6f, .tears = 1};
+            camera.SetEnabled(true);
+        });
     });
 }
 
 // She sinks with the trampoline's bed, and keeps her momentum when she goes limp. The camera then closes in.
 void DirectRunner(const art::Person& runner, SkinnedMeshRenderer& bed, VirtualCamera& camera) {
-    Object& skeleton = runner.root->Child(0);
+    Lift(runner, [&bed] { return -kDeepestSag * bed.GetBlendShapeWeight(0) / 100; });
     ParticleSystem& dizzy = fx::Dizzy(*runner.head);
-    EachFrame(*runner.root, [&, rest = skeleton.LocalPosition()] {
-        if (dizzy.IsPlaying()) return;
-        if (!runner.humanoid->isLimp) {
-            skeleton.SetLocalPosition(rest - kUp * 0.003f * bed.GetBlendShapeWeight(0));
-            return;
-        }
+    EachFrame(*runner.root, [&] {
+        if (dizzy.IsPlaying() || !runner.humanoid->isLimp) return;
         dizzy.Play();
         camera.follow = camera.lookAt = runner.humanoid->GetBone(Bone::Pelvis);
         camera.followOffset = kFallenViewOffset;
@@ -149,7 +158,7 @@ JumpTrigger& AddJumpZone(Scene& scene) {
     zone.Add<BoxCollider>(Vec3{kTrampolineEnd - kTrampolineStart, 2, 2}).isTrigger = true;
     zone.Add<PlayTutorial>();
 
-    Object& sign = art::Group(scene, "JumpSign", {.at = zone.Position() + kUp * 0.9f, .facing = 90});
+    Object& sign = art::Group(scene, "JumpSign", {.at = zone.Position() + kUp * 1.3f, .facing = 90});
     sign.Add<JumpBoostText>().jumpBoost = art::WorldLabel(sign, "JUMP!", {}, {2.8f, 1}).root;
     return zone.Add<JumpTrigger>();
 }
@@ -199,7 +208,7 @@ void BuildPostIt(Scene& scene) {
     auto& animation = director.Add<AnimationController>();
     animation.animator = runner.animator;
     animation.post = Note(*runner.rightHand);
-    animation.postPos = scene.Create("NoteTarget");
+    animation.postPos = scene.Create("NoteTarget", kGiantsChest);
     animation.game = scene.Create("Airborne");
 
     auto& move = director.Add<PlayerMoveController>();
@@ -215,6 +224,7 @@ void BuildPostIt(Scene& scene) {
 
     AddEffects(director, runner);
     DirectNote(animation, giant);
+    OpenOnTheRunner(level, runner);
     AdmireNoteAfterWin(level, *animation.postPos, giant);
     DirectRunner(runner, bed, *level.cameraController->virtualCameras[kRiseCamera]);
     AddHud(scene, level);

@@ -10,6 +10,7 @@ class AnimationController : public Behaviour {
 public:
     static inline Ref<AnimationController> current;
     static constexpr int runHash = AnimationHash("Run");
+    static constexpr int jumpPowerHash = AnimationHash("JumpPower");
     static constexpr int jumpHash = AnimationHash("Jump");
     static constexpr int postHash = AnimationHash("Post");
     static constexpr int winHash = AnimationHash("Win");

@@ -52,4 +52,8 @@ Routine JumpPowerCountDown::JumpTriggerCountDown() {
     TapTimingController::current->OpenAirTapSoon();
 }
 
+void TapUIController::Start() {
+    LevelController::current->OnLevelStateChanged.Add(*this, &TapUIController::OnLevelStateChanged);
+}
+
 }  // namespace MiniGames::PostIt

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/minigames/action/postit/level_controller.h"
 #include "game/minigames/common/staging.h"
 #include "game/shell/ui/group_fader.h"
 
-// Interface parts that a scene may add. None of them is needed to play.
+// The level's panels, which start faded out.
 namespace MiniGames::PostIt {
 
+// The timing bar, on which a well-timed press boosts.
 class TapTimingBase : public CanvasGroupController {
 public:
     static inline Ref<TapTimingBase> current;
@@ -60,6 +62,8 @@ public:
 
 private:
     void Awake() override { current = this; }
+    void Start() override;
+    void OnLevelStateChanged(LevelState) {}
 };
 
 }  // namespace MiniGames::PostIt

@@ -78,11 +78,8 @@ TEST_F(PostIt, RunningOffTheTrampolineEndsOnTheGround) {
 }
 
 TEST_F(PostIt, APowerSliderThatIsPumpedFullJumpsAfterItsCountDown) {
-    Object& panel = level.GetObject().Create("Slider");
-    auto& countDown = panel.Add<JumpPowerCountDown>();
-    auto& slider = panel.Add<JumpSliderBase>();
-    slider.canvasGrpup = panel.Add<CanvasGroup>();
-    slider.fillArea = panel.Add<Image>();
+    auto& countDown = game.Find<JumpPowerCountDown>();
+    auto& slider = game.Find<JumpSliderBase>();
     countDown.StartRoutine(countDown.JumpTriggerCountDown());
     for (int pump = 0; pump < 5; ++pump) {
         EXPECT_FALSE(countDown.CanJump);
