@@ -44,7 +44,8 @@ void AddEffects(Scene& scene, rules::HumanController& humans) {
     Object& ride = *humans.player->GetObject().Parent();
     auto& effects = hub.Add<rules::ParticleEffectController>();
     effects.heartFx = fx::HeartBurst(ride, {.at = {0, 1.45f, 0.2f}, .scale = 0.6f});
-    effects.flirtHeartsFx = fx::Hearts(ride, {.at = {(kLandingLane + kFlirtLane) / 2, 1.65f, 0}, .scale = 1.3f});
+    effects.flirtHeartsFx =
+        fx::Hearts(ride, {.at = {(kLandingLane + kFlirtLane) / 2, 1.65f, 0}, .scale = 1.3f});
     effects.cryFx = fx::Tears(*humans.womanHead);
     effects.cry1 = fx::BrokenHearts(*humans.womanHead);
     effects.cr2 = fx::Reaction(*humans.womanHead, "😭");

@@ -99,7 +99,8 @@ Flights BuildFlights(Object& parent) {
     Object& scenery = art::Scenery(parent, "Balustrades");
     for (const float x : {kLeftEdge, 0.0f, kRightEdge}) AddBalustrade(scenery, x);
     AddChute(parent);
-    return {AddFlight(parent, kRightEdge, true, 0x8fd8f0, 0x2f9fd8), AddFlight(parent, kLeftEdge, false, 0xd8c4f4, 0xf078b8)};
+    return {AddFlight(parent, kRightEdge, true, 0x8fd8f0, 0x2f9fd8),
+            AddFlight(parent, kLeftEdge, false, 0xd8c4f4, 0xf078b8)};
 }
 
 }  // namespace content::escalator_prank

@@ -48,7 +48,8 @@ Template Character(const art::Look& look) {
 }  // namespace
 
 void CastPlayer(Object& ride, rules::HumanController& humans) {
-    auto& player = art::Group(ride, "Player", {.at = {kLane, 0, 0}, .facing = kShowingOff}).Add<rules::Player>();
+    auto& player =
+        art::Group(ride, "Player", {.at = {kLane, 0, 0}, .facing = kShowingOff}).Add<rules::Player>();
     player.sellectedCharacter = rules::Player::Char::Woman;
     player.visuals = {Character(looks::Boyfriend()), Character(looks::Heroine())};
     player.turnRotation = art::Group(ride, "Flirting", {.facing = -108});

@@ -93,9 +93,9 @@ TutorialOnce& AddHud(Scene& scene, rules::HumanController& humans) {
     Object& manMark = art::EmojiMark(*humans.enemyHead, "💘", kOnTheHair);
     Object& targetMark = art::EmojiMark(*humans.targetHead, "💘", kOnTheHair);
     Object& prompts = AddRect(hud, "Prompts");
-    Object& tap =
-        art::PopInBanner(prompts, "Tap if it's him!", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 110}})
-            .root;
+    Object& tap = art::PopInBanner(prompts, "Tap if it's him!", art::Tone::Purple,
+                                   {.anchor = anchor::kBottom, .at = {0, 110}})
+                      .root;
     tap.Add<rules::TapText>();
     EachFrame(hud, [&] {
         const LevelState state = rules::LevelController::current->State();

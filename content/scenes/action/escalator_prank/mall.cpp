@@ -101,8 +101,8 @@ void AddOrnaments(Object& mall) {
 void AddShoppers(Object& parent) {
     for (const int side : {-1, 1}) {
         const Vec3 at{2.1f * static_cast<float>(side), kStorey, kGalleryEdge + 0.35f};
-        const art::Person& shopper =
-            art::Woman(parent, {.at = at, .facing = 180, .look = looks::Woman(4 + side), .detail = art::Detail::Low});
+        const art::Person& shopper = art::Woman(
+            parent, {.at = at, .facing = 180, .look = looks::Woman(4 + side), .detail = art::Detail::Low});
         shopper.animator->Start("Idle", side < 0 ? clips::PhoneCall() : clips::Wave());
     }
 }

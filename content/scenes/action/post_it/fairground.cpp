@@ -37,7 +37,10 @@ void AddTrack(Object& street) {
     rampArrows.Add(Chevron(0xff5c3c)).Scaled({0.8f, 1, 1.6f}).At(0.2f, 0, 0).Repeat(3, {0.75f, 0, 0});
     track.Add(rampArrows).Turned(0, 0, slope).At(kRampStart, 0, 0);
     // The giant is out of the shadow map's reach, so the shade in which he stands is painted.
-    track.Cylinder(2.7f, 0.02f, 0x7868b0, 0).Sides(24).Scaled({0.75f, 1, 1}).At(kGiantPlace - Vec3{0.3f, 0.015f, 0});
+    track.Cylinder(2.7f, 0.02f, 0x7868b0, 0)
+        .Sides(24)
+        .Scaled({0.75f, 1, 1})
+        .At(kGiantPlace - Vec3{0.3f, 0.015f, 0});
     for (int ring = 0; ring < 4; ++ring) {
         const auto inward = static_cast<float>(ring);
         track.Cylinder(2 - 0.45f * inward, 0.025f + 0.006f * inward, ring % 2 ? 0xffffff : 0xff6fae, 0)
@@ -79,7 +82,9 @@ void AddOnlookers(Object& parent) {
     int index = 0;
     for (const Vec3& at : kPlaces) {
         const art::Look look = index % 2 ? looks::Man(index + 3) : looks::Woman(index + 2);
-        art::Someone(parent, {.at = at, .facing = at.z > 0 ? 225.0f : 300.0f, .look = look, .detail = art::Detail::Low})
+        art::Someone(
+            parent,
+            {.at = at, .facing = at.z > 0 ? 225.0f : 300.0f, .look = look, .detail = art::Detail::Low})
             .animator->Start("Cheer", index % 2 ? clips::Clap() : clips::Cheer());
         ++index;
     }

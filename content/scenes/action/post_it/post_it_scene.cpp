@@ -18,7 +18,8 @@ using namespace MiniGames::PostIt;
 using namespace post_it;
 
 // All three are seen from the runner's feet.
-constexpr Framing kRunView{.from = {-4.6f, 2.3f, -0.6f}, .towards = {4, 2.5f, 0.35f}, .fieldOfView = 68, .blendSeconds = 0.6f};
+constexpr Framing kRunView{
+    .from = {-4.6f, 2.3f, -0.6f}, .towards = {4, 2.5f, 0.35f}, .fieldOfView = 68, .blendSeconds = 0.6f};
 constexpr Framing kRiseView{
     .from = {-5.2f, 2.4f, -1.7f}, .towards = {1.5f, 1.2f, 0}, .fieldOfView = 58, .blendSeconds = 0.7f};
 constexpr Framing kFallView{

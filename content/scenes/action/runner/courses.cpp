@@ -1,46 +1,30 @@
 #include "content/scenes/action/runner/parts.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/shell/helpers/roll_objects.h"
+#include "engine/tween/object_tweens.h"
 
 namespace content::runner {
 namespace {
 
 using art::Shape;
-namespace paint = art::paint;
 
 // Where the stretches begin; the longer gaps are for the couples.
 constexpr float kStretches[] = {8, 15.5f, 23, 35, 42.5f, 53, 60.5f};
-constexpr float kTreatSpacing = 1.25f;
+constexpr float kTreatSpacing = 1.55f;
+constexpr float kTreatSize = 1;
 constexpr int kLanes = 3;
-
-Shape ShapeOf(Treat treat) {
-    Shape shape;
-    switch (treat) {
-        case Treat::Lipstick:
-            shape.Cone(0.13f, 0.13f, 0.24f, 0x6a38c0).Sides(8);
-            shape.Cone(0.11f, 0.11f, 0.38f, paint::kGold).Sides(8);
-            shape.Cone(0.09f, 0.09f, 0.56f, 0xff2858).Sides(8);
-            shape.Cone(0.09f, 0.03f, 0.1f, 0xff2858).Sides(8).At(0, 0.56f, 0);
-            return Shape().Add(shape).At(0, -0.33f, 0).Turned(0, 0, 22);
-        case Treat::Heart: return shape.Heart(0.52f, 0xff3c78).Sides(10);
-        case Treat::Gem: break;
-    }
-    shape.Cone(0.01f, 0.28f, 0.33f, 0x20b0ff).Sides(6).At(0, -0.28f, 0);
-    shape.Cone(0.28f, 0.16f, 0.14f, 0xa8f0ff).Sides(6).At(0, 0.05f, 0);
-    return shape;
-}
 
 void MakeTrigger(Object& object, float width) {
     object.Add<BoxCollider>(Vec3(width, 2, 0.5f)).isTrigger = true;
 }
 
-void AddTreat(Object& course, const Shape& shape, const art::Placement& placement) {
+void AddTreat(Object& course, std::string_view emoji, const art::Placement& placement) {
     Object& pickup = art::Group(course, "Collect1", placement);
     MakeTrigger(pickup, 0.6f);
     Object& floating = pickup.Create("Floating", {0, 0.6f, 0});
-    art::PlaceBackdrop(floating, "Treat", shape).Add<RollObjects>();
-    art::Halo(floating, {0, 0.05f, 0.3f}, 1.2f, 0xfff0b0);
+    floating.Add<SpriteRenderer>(Sprite::Emoji(emoji), kTreatSize).billboard = true;
+    TweenLocalMove(floating, Axis::Y, 0.75f, 0.5f).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+    art::Halo(floating, {0, -0.05f, 0.2f}, 1.6f, 0xffe070);
 
     // The pickup is gone once it is taken, so its sparks stand beside it.
     Object& sparks = fx::SparkleBurst(course, {.at = placement.at + kUp * 0.7f, .scale = 0.8f}).GetObject();
@@ -73,17 +57,16 @@ Object& AddCourse(Object& parent, const Spline& track, const Course& course) {
     Lighting& light = art::Light(root, course.mood);
     light.shadowRadius = 7;
     if (course.mood == art::Mood::Night) Floodlight(light);
-    const Shape treat = Shape().Add(ShapeOf(course.treat)).Scaled(1.25f).Glossy().Glowing(0.45f);
-    std::size_t firstSign = 0;
-    for (const float start : kStretches) {
+    for (std::size_t stretch = 0; stretch < std::size(kStretches); ++stretch) {
+        const float start = kStretches[stretch];
+        const std::string_view treat = course.treats[stretch % course.treats.size()];
         for (int lane = 0; lane < kLanes; ++lane) {
-            const char sign = course.stretches.at(firstSign + lane);
+            const char sign = course.stretches.at(stretch * (kLanes + 1) + lane);
             const float across = (lane - 1) * kLaneWidth;
             if (sign == 'x') AddBin(root, Along(track, start + 1.5f * kTreatSpacing, across));
             for (int index = 0; sign == '+' && index < course.treatsInALine; ++index)
                 AddTreat(root, treat, Along(track, start + index * kTreatSpacing, across));
         }
-        firstSign += kLanes + 1;
     }
     return root;
 }

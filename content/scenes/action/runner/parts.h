@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "content/scenes/stage.h"
 #include "engine/camera/spline.h"
@@ -27,14 +28,13 @@ Spline& RedCarpet(Object& parent);
 // The same four men wait on every track; `firstLook` picks who they are.
 void AddCouples(Spline& track, Object& heroinesHead, int firstLook);
 
-enum class Treat { Lipstick, Heart, Gem };
-
 struct Course {
     // Seven stretches, parted by spaces. Each shows its three lanes: '+' a line of treats, 'x' a bin, '.'
     // free.
     std::string_view stretches;
     int treatsInALine;
-    Treat treat;
+    // Emoji, which the stretches take in turn.
+    std::vector<std::string_view> treats;
     art::Mood mood;
 };
 

@@ -9,7 +9,7 @@
 #include "game/minigames/action/runner/random_spawner.h"
 #include "game/minigames/action/runner/win_controller.h"
 
-// A cart rides the track with the cameras; on it slides the heroine, with her bar and her followers.
+// A cart rides the track with the cameras; on it slides the heroine, with her followers.
 namespace content {
 namespace {
 
@@ -21,11 +21,12 @@ using LevelStates = LevelController::LevelStates;
 enum CameraIndex { kOpeningCamera, kChaseCamera, kFinaleCamera };
 constexpr Framing kOpeningView{.from = {0, 2.3f, -5}, .towards = {0, 1.3f, 0}, .fieldOfView = 44};
 constexpr Framing kChaseView{
-    .from = {0, 4.1f, -5.8f}, .towards = {0, 0.9f, 3}, .fieldOfView = 54, .blendSeconds = 0.7f};
+    .from = {0, 4.2f, -5.3f}, .towards = {0, 0.9f, 3.3f}, .fieldOfView = 54, .blendSeconds = 0.7f};
 constexpr Framing kFinaleView{
     .from = {0, 2.5f, -5}, .towards = {0, 1.35f, 0}, .fieldOfView = 46, .blendSeconds = 0.9f};
 // The share of her swerves that the camera follows.
-constexpr float kCameraSway = 0.35f;
+constexpr float kCameraSway = 0.55f;
+constexpr float kSwaySpeed = 4;
 
 const art::Person& CastHeroine(Object& lane, ChangeOutfitController& wardrobe) {
     art::Look drab = looks::Heroine().Wearing(looks::Woman(7)).Recolored(0x8c94ac);
@@ -40,7 +41,7 @@ const art::Person& CastHeroine(Object& lane, ChangeOutfitController& wardrobe) {
     wardrobe.poorOutfit = {heroine.outfits[0]};
     wardrobe.normalOutfit = {heroine.outfits[1]};
     wardrobe.sexyOutfit = {heroine.outfits[2]};
-    heroine.animator->Start("Idle", clips::Sulk())
+    heroine.animator->Start("Idle", clips::WithFace(clips::ArmsCrossed(), {.sad = 1}))
         .State("SadRun", clips::SadRun(kRunSpeed))
         .Transition({.from = "Idle", .to = "SadRun", .when = {Condition::Equals("Run", 1)}})
         .OnTrigger("NormalRun", clips::Run(kRunSpeed))
@@ -70,9 +71,9 @@ SpriteRenderer& AddSign(Object& area, Vec2 at, Sprite picture, float height, Col
     return sign;
 }
 
-// The bar and the three stars over her head.
-Object& AddGlamourMeter(Object& lane, CollectController& collect) {
-    Object& area = art::Group(lane, "FillingArea", {.at = {0, 2.12f, 0}, .pitch = 20});
+// The bar and the three stars. They hang before the camera, in the sky, where they hide none of the track.
+Object& AddGlamourMeter(Object& camera, CollectController& collect) {
+    Object& area = art::Group(camera, "FillingArea", {.at = {0, 1.33f, 4}, .scale = 0.88f});
     area.SetActive(false);
     AddSign(area, {0, 0}, Pill(160, 32), 0.2f, art::palette::kWhite, 1);
     AddSign(area, {0, 0}, Pill(160, 26), 0.155f, art::palette::kInk, 2);
@@ -84,6 +85,10 @@ Object& AddGlamourMeter(Object& lane, CollectController& collect) {
         collect.stars.emplace_back(AddSign(area, at, Sprite::Emoji("⭐"), 0.3f, art::palette::kWhite, 2));
         collect.stars.back()->material.SetFloat(SpriteRenderer::kFill, star == 0 ? 1 : 0);
     }
+
+    // With every star lit the bar is left empty, which would look like a loss.
+    SpriteRenderer& full = AddSign(area, {0, 0}, Pill(160, 26), 0.155f, art::palette::kYellow, 4);
+    EachFrame(area, [&] { full.SetEnabled(collect.StarCount() == CollectController::kMostStars); });
     return area;
 }
 
@@ -96,11 +101,11 @@ void LayOutVariants(Scene& scene, RandomSpawner& spawner, Object& heroinesHead) 
     const auto course = [&](int track, const Course& plan) -> Object& {
         return AddCourse(scene, *spawner.spli[track], plan);
     };
-    spawner.collects = {course(0, {"+.x x.+ +x. .x+ +x. x+. .x+", 3, Treat::Lipstick, Mood::Day}),
-                        course(0, {".x+ +x. x.+ x+x +xx .x+ +x.", 3, Treat::Heart, Mood::Sunset})};
-    spawner.collects2 = {course(1, {"+x. .x+ +x. x+x xx+ +x. x.+", 4, Treat::Heart, Mood::Day}),
-                         course(1, {"xx+ +xx .x+ +xx x+x xx+ +xx", 4, Treat::Gem, Mood::Sunset})};
-    spawner.collects3 = {course(2, {".x+ +x. xx+ x+x +xx xx+ +x.", 4, Treat::Gem, Mood::Night})};
+    spawner.collects = {course(0, {"+.x x.+ +x. .x+ +x. x+. .x+", 3, {"💄", "👠", "👗", "👜"}, Mood::Day}),
+                        course(0, {".x+ +x. x.+ x+x +xx .x+ +x.", 3, {"💖", "👗", "🎀", "👛"}, Mood::Sunset})};
+    spawner.collects2 = {course(1, {"+x. .x+ +x. x+x xx+ +x. x.+", 4, {"🌹", "👛", "💄", "👗"}, Mood::Day}),
+                         course(1, {"xx+ +xx .x+ +xx x+x xx+ +xx", 4, {"💍", "👠", "💖", "👑"}, Mood::Sunset})};
+    spawner.collects3 = {course(2, {".x+ +x. xx+ x+x +xx xx+ +x.", 4, {"💎", "👑", "💍", "👗"}, Mood::Night})};
     spawner.howMuschVar = 5;
 }
 
@@ -132,14 +137,23 @@ void GatherRound(const WinController& gate) {
         TweenLocalMove(*gate.mans[index], Axis::X, index % 2 == 0 ? -1.2f : 1.2f, 0.7f).Delay(0.3f);
 }
 
-// Clears the signs away as she turns to run, and stages the ending.
-void Direct(const LevelController& level, const WinController& gate, const art::Person& heroine) {
-    Object& lane = *heroine.root->Parent();
+// They ride the cart, and go some of the way with each swerve.
+CameraController& AddSwayingCameras(Object& lane) {
     Object& rig = lane.Parent()->Create("CameraRig");
-    CameraController& cameras = AddCameras(rig, {kOpeningView, kChaseView, kFinaleView});
+    EachFrame(rig, [&] {
+        const Vec3 wanted = lane.LocalPosition() * kCameraSway;
+        rig.SetLocalPosition(MoveTowards(rig.LocalPosition(), wanted, kSwaySpeed * Time::Delta()));
+    });
+    return AddCameras(rig, {kOpeningView, kChaseView, kFinaleView});
+}
+
+// Clears the signs away as she turns to run, and stages the ending.
+void Direct(const LevelController& level, const WinController& gate, const art::Person& heroine,
+            CameraController& cameras) {
+    Object& lane = *heroine.root->Parent();
     Object& hud = art::Hud(level.GetScene());
     Object& task = art::TaskBanner(hud, "💄", "Glam up, steal the men!").root;
-    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 250}}, {260, 0}, true);
+    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 205}}, {260, 0}, true);
     Object& wish = art::ThoughtBalloon(*heroine.head, "I need a makeover!").root;
     Object& won = art::PopInBanner(hud, "All yours! 😍", art::Tone::Green).root;
     Object& lost = art::PopInBanner(hud, "All alone! 😭", art::Tone::Red).root;
@@ -147,9 +161,6 @@ void Direct(const LevelController& level, const WinController& gate, const art::
     ParticleSystem& tears = fx::Tears(*heroine.head);
 
     EachFrame(level.GetObject(), [&, shown = LevelStates::Start]() mutable {
-        const bool isOver = shown == LevelStates::Win || shown == LevelStates::Fail;
-        const Vec3 wanted = lane.LocalPosition() * (isOver ? 1 : kCameraSway);
-        rig.SetLocalPosition(MoveTowards(rig.LocalPosition(), wanted, (isOver ? 1 : 4) * Time::Delta()));
         if (level.levelState == shown) return;
         shown = level.levelState;
         if (shown == LevelStates::Gameplay) {
@@ -164,6 +175,7 @@ void Direct(const LevelController& level, const WinController& gate, const art::
         level.fillingArea->SetActive(false);
         TweenScale(shown == LevelStates::Win ? won : lost, 1, 0.4f).Ease(Ease::OutBack).Delay(0.5f);
         (shown == LevelStates::Win ? confetti : tears).Play();
+        TweenLocalMove(lane, Axis::X, 0, 0.8f).Ease(Ease::InOutSine);
         GatherRound(gate);
     });
 }
@@ -195,7 +207,8 @@ void BuildRunner(Scene& scene) {
     collect.follower = cart;
 
     auto& level = rules.Add<LevelController>();
-    level.fillingArea = AddGlamourMeter(lane, collect);
+    CameraController& cameras = AddSwayingCameras(lane);
+    level.fillingArea = AddGlamourMeter(cameras.virtualCameras[kChaseCamera]->GetObject(), collect);
     Object& body = lane.Create("Body", {0, 0.9f, 0});
     level.playerCollid = body.Add<BoxCollider>(Vec3(0.5f, 1.6f, 0.5f));
     level.playerCollid->isTrigger = true;
@@ -211,7 +224,7 @@ void BuildRunner(Scene& scene) {
     gate.manParent = followers;
     gate.follower = cart;
     gate.player = heroine.animator;
-    Direct(level, gate, heroine);
+    Direct(level, gate, heroine, cameras);
 }
 
 }  // namespace content

@@ -38,10 +38,11 @@ void CollectController::OnPickup(int kind) {
     Vibrate(VibrationType::Soft);
     if (starCheck || starCount == kMostStars) return;
     const float fill = FillOf(*bar);
-    if (fill + barLoadNum >= kFullBar) {
+    i = fill + barLoadNum;
+    if (i >= kFullBar) {
         GainStar(fill);
     } else {
-        StepBar(fill, fill + barLoadNum, 0.1f);
+        StepBar(fill, i, 0.1f);
     }
 }
 
@@ -50,8 +51,10 @@ void CollectController::OnObstacle(int kind) {
     Vibrate(VibrationType::Heavy);
     if (starCheck) return;
     const float fill = FillOf(*bar);
+    i = fill;
     if (fill > kEmptyBar) {
-        StepBar(fill, fill - barLoadNum, kChangeSeconds);
+        i -= barLoadNum;
+        StepBar(fill, i, kChangeSeconds);
     } else if (starCount > 1) {
         LoseStar();
     }
@@ -64,7 +67,8 @@ void CollectController::GainStar(float fill) {
         bar->material.SetFloat(SpriteRenderer::kFill, 1);
         TweenFill(*bar, 1, 0).Id(0.0f).OnComplete(*this, [this] { starCheck = false; });
     };
-    TweenFill(*bar, fill, fill + barLoadNum).Id(fill + barLoadNum).OnComplete(*this, drain);
+    TweenFill(*bar, fill, i).Id(i).OnComplete(*this, drain);
+    i = 0;
     ++starCount;
     GameEvents::instance->ChangeTrigger(starCount);
     ChangeOutfitController::instance->DressFor(starCount);
@@ -72,7 +76,8 @@ void CollectController::GainStar(float fill) {
 
 void CollectController::LoseStar() {
     starCheck = true;
-    StepBar(1, 1 - barLoadNum, kChangeSeconds);
+    i = 1 - barLoadNum;
+    StepBar(1, i, kChangeSeconds);
     GameEvents::instance->BackChangeTrigger(starCount);
     --starCount;
     TweenFill(*stars.at(starCount), 1, 0).OnComplete(*this, [this] { starCheck = false; });
@@ -106,8 +111,8 @@ void CollectController::OnMan(Object& male) {
 void CollectController::TakeFollower(Object& male, float delay) {
     const Ref<Object> slot = pos.at(man ? 0 : 1);
     const Vec3 place = slot->LocalPosition() + Vec3(0, 0, x);
-    After(delay, [joiner = Ref<Object>(male), slot, place] {
-        joiner->SetParent(*slot->Parent());
+    After(delay, [this, joiner = Ref<Object>(male), slot, place] {
+        joiner->SetParent(*pos.at(1)->Parent());
         TweenLocalMove(*joiner, place, 0.5f);
         // In the group's own space, so that a bend taken meanwhile does not leave him running askew.
         TweenLocalRotateTo(*joiner, slot->LocalRotation(), 0.5f);

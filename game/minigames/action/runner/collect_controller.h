@@ -39,6 +39,8 @@ private:
     int starCount = 1;
     // While a star comes or goes, pickups and obstacles leave the bar alone.
     bool starCheck = false;
+    // The fill for which the bar is heading.
+    float i = 0;
     // Whether the next follower begins a row, and how far ahead of the slots that row is.
     bool man = true;
     float x = 0;
