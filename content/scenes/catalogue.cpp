@@ -33,6 +33,10 @@ void BuildPostIt(Scene& scene);
 // puzzles/, those of choice
 void BuildTexting(Scene& scene);
 void BuildBetting(Scene& scene);
+void BuildEnterNumber(Scene& scene);
+void BuildBuyItems(Scene& scene);
+void BuildChestOpen(Scene& scene);
+void BuildMemoryCardsGame(Scene& scene);
 
 // puzzles/, those of sorting and searching
 
@@ -61,6 +65,10 @@ constexpr MiniGameScene kMiniGames[] = {
     // Choices.
     {"Texting", BuildTexting, {.canFail = true}},
     {"Betting", BuildBetting, {}},
+    {"EnterNumber", BuildEnterNumber, {}},
+    {"BuyItems", BuildBuyItems, {.canFail = true}},
+    {"ChestOpen", BuildChestOpen, {.canFail = true, .waitsForReady = true}},
+    {"MemoryCardsGame", BuildMemoryCardsGame, {.waitsForReady = true}},
 
     // Sorting and searching.
 };
