@@ -37,6 +37,8 @@ void BuildEnterNumber(Scene& scene);
 void BuildBuyItems(Scene& scene);
 void BuildChestOpen(Scene& scene);
 void BuildMemoryCardsGame(Scene& scene);
+void BuildClassRoom(Scene& scene);
+void BuildCupMix(Scene& scene);
 
 // puzzles/, those of sorting and searching
 
@@ -69,6 +71,8 @@ constexpr MiniGameScene kMiniGames[] = {
     {"BuyItems", BuildBuyItems, {.canFail = true}},
     {"ChestOpen", BuildChestOpen, {.canFail = true, .waitsForReady = true}},
     {"MemoryCardsGame", BuildMemoryCardsGame, {.waitsForReady = true}},
+    {"ClassRoom", BuildClassRoom, {.canFail = true, .waitsForReady = true}},
+    {"CupMix", BuildCupMix, {.canFail = true, .waitsForReady = true}},
 
     // Sorting and searching.
 };
