@@ -155,7 +155,7 @@ void StageLesson(const Wiring& wiring) {
     const art::Person& girlfriend = Seat(part, kGirlfriendSeat, looks::Wife(), clips::Write());
     wiring.choices.girlfri = girlfriend.root->Add<LookAtIk>();
     wiring.choices.girlfri->target = player.head;
-    Object& tag = art::NameTag(*girlfriend.head, "Your girlfriend", Tone::Purple, {0, 0.24f, 0}).root;
+    Object& tag = art::NameTag(*girlfriend.head, "Your girlfriend", Tone::Purple, {0, 0.17f, 0}).root;
     EachFrame(part, [&tag, &look = *wiring.choices.girlfri] { tag.SetActive(look.positionWeight <= 0); });
 
     StageNote(wiring, player, admirer);

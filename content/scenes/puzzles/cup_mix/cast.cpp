@@ -91,7 +91,10 @@ Visuals& AddVisuals(const art::Person& person, Side cupHand) {
 }
 
 void BuildMan(Object& holder) {
-    AddVisuals(art::Man(holder, {.look = looks::Boyfriend().Recolored(0xff9028)}), Side::Right);
+    Visuals& man = AddVisuals(art::Man(holder, {.look = looks::Boyfriend().Recolored(0xff9028)}), Side::Right);
+    // While he is carried, his inner hand rests on his knee.
+    man.bipedIK->leftHand.target = man.GetObject().Create("Knee", {-0.1f, 1.12f, 0.38f});
+    EachFrame(holder, [&man] { man.bipedIK->leftHand.positionWeight = man.animator->IsIn("caried") ? 1 : 0; });
 }
 
 // The two women draw from different wardrobes, so that they never look alike.

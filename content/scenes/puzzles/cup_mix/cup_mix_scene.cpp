@@ -13,7 +13,8 @@ using namespace cup_mix;
 
 constexpr Framing kCompanyView{.from = {0, 2.7f, -5.6f}, .towards = {0, 1.15f, 0}, .fieldOfView = 34};
 constexpr Framing kCupsView{.from = {0, 3.8f, -4.5f}, .towards = {0, 1.17f, 0}, .fieldOfView = 34};
-constexpr Framing kEndingView{.from = {-0.12f, 3, -6.4f}, .towards = {-0.12f, 1.1f, 0}, .fieldOfView = 36};
+constexpr Framing kNapView{.from = {-0.05f, 2.4f, -5.1f}, .towards = {-0.05f, 1.25f, 0}, .fieldOfView = 34};
+constexpr Framing kGetawayView{.from = {-0.12f, 3, -6.4f}, .towards = {-0.12f, 1.1f, 0}, .fieldOfView = 36};
 
 constexpr float kCupSpacing = 0.42f;
 constexpr float kCupsZ = -0.17f;
@@ -31,7 +32,7 @@ Cup& AddCup(Scene& scene, float x) {
     holder.Add<BoxCollider>(Vec3(kCupSpacing, 0.45f, 0.2f) / Cup::kRestingScale).center.y = 0.1f / Cup::kRestingScale;
 
     auto& cup = holder.Add<Cup>();
-    Object& model = PartyCup(holder, {.scale = 1 / Cup::kRestingScale});
+    Object& model = PartyCup(holder, {.scale = 1.15f / Cup::kRestingScale});
     cup.interactionObject = model.Add<InteractionObject>();
     cup.interactionObject->holdSeconds = 0.45f;
     cup.interactionObject->releaseSeconds = 0.3f;
@@ -47,7 +48,7 @@ void AddPill(Scene& scene, CupMixer& mixer) {
         label.Parent()->SetPosition(pill.Position());
         label.SetActive(pill.IsActive() && pill.LocalScale().x > 0);
     });
-    mixer.drugPos1 = OnTable(scene, "OverTheCup", 0, kCupsZ, 0.38f);
+    mixer.drugPos1 = OnTable(scene, "OverTheCup", 0, kCupsZ, 0.42f);
     mixer.drugPos2 = OnTable(scene, "InTheCup", 0, kCupsZ, 0.17f);
     mixer.splash = fx::Splash(*mixer.drugPos2, {.scale = 0.5f}, Color::Hex(0xb070ff));
 }
@@ -118,6 +119,15 @@ void AddWrongCupBanner(Object& hud, const Charakters& cast) {
     });
 }
 
+// Pulls back once the rival sleeps, to make room for the run round the table.
+void AddGetawayCamera(Scene& scene, const Charakters& cast) {
+    VirtualCamera& camera = AddCamera(scene, kGetawayView);
+    camera.SetEnabled(false);
+    EachFrame(camera.GetObject(), [&] {
+        if (cast.RightVisual->animator->IsIn("Asleep") && cast.PlayerVisual->evil->IsPlaying()) camera.SetEnabled(true);
+    });
+}
+
 }  // namespace
 
 void BuildCupMix(Scene& scene) {
@@ -125,8 +135,9 @@ void BuildCupMix(Scene& scene) {
     level.envos = {Variant(scene, "BeachBar"), Variant(scene, "Lounge")};
     BuildBeachBar(*level.envos[0]);
     BuildLounge(*level.envos[1]);
-    level.cameraController = AddCameras(scene, {kCompanyView, kCupsView, kEndingView});
+    level.cameraController = AddCameras(scene, {kCompanyView, kCupsView, kNapView});
     level.characters = AddCast(scene);
+    AddGetawayCamera(scene, *level.characters);
 
     Object& hud = art::Hud(scene);
     AddTaskLine(hud, level);

@@ -96,7 +96,7 @@ Object& PartyCup(Object& parent, const art::Placement& placement) {
 
 Object& Pill(Object& parent) {
     Shape pill;
-    pill.Box({0.13f, 0.076f, 0.076f}, 0x5a40f0, 0.037f).At(-0.022f, 0, 0).Glossy();
+    pill.Box({0.13f, 0.076f, 0.076f}, 0x30e0a0, 0.037f).At(-0.022f, 0, 0).Glossy();
     pill.Box({0.11f, 0.072f, 0.072f}, paint::kWhite, 0.035f).At(0.035f, 0, 0).Glossy();
     return art::Place(parent, "Pill", Shape().Add(pill).Scaled(1.3f).Glowing(0.3f));
 }
