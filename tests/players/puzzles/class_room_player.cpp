@@ -23,12 +23,12 @@ auto Choose(std::vector<std::string> buttons) {
     };
 }
 
-const Player kPlayer("ClassRoom",
-                     {{"win", GameState::Complete, Choose({"AnswerButton", "PleasantButton", "KissButton"})},
-                      {"vip", GameState::Complete, Choose({"AnswerButton", "VipReplyButton", "VipKissButton"})},
-                      {"fail", GameState::Fail, Choose({"IgnoreButton"})},
-                      {"rude", GameState::Fail, Choose({"AnswerButton", "RudeButton"})},
-                      {"refuse", GameState::Fail, Choose({"AnswerButton", "PleasantButton", "RefuseButton"})}});
+const Player kPlayer(
+    "ClassRoom", {{"win", GameState::Complete, Choose({"AnswerButton", "PleasantButton", "KissButton"})},
+                  {"vip", GameState::Complete, Choose({"AnswerButton", "VipReplyButton", "VipKissButton"})},
+                  {"fail", GameState::Fail, Choose({"IgnoreButton"})},
+                  {"rude", GameState::Fail, Choose({"AnswerButton", "RudeButton"})},
+                  {"refuse", GameState::Fail, Choose({"AnswerButton", "PleasantButton", "RefuseButton"})}});
 
 }  // namespace
 }  // namespace playtest

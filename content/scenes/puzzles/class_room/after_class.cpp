@@ -13,7 +13,8 @@ void AddStageTwoButtons(const Wiring& wiring, KissingRig& kiss, Animator& player
     ButtonController& choices = wiring.choices;
     Object& hud = wiring.hud;
     Object& vip = Bind(
-        choices, art::VideoButton(hud, "VipKissButton", "Movie kiss 🌹", {.anchor = anchor::kBottom, .at = {0, 92}}),
+        choices,
+        art::VideoButton(hud, "VipKissButton", "Movie kiss 🌹", {.anchor = anchor::kBottom, .at = {0, 92}}),
         [&] { choices.LastWinVip(kiss); });
     const auto tile = [](float x) { return Placement{.anchor = anchor::kBottom, .at = {x, 215}}; };
     choices.button2 = wiring.acting.buttons2 = {
@@ -43,8 +44,8 @@ void AddLastReactions(const Wiring& wiring, const art::Person& player, const art
         .State("Kiss", clips::Kiss())
         .State("Slap", clips::Slap())
         .Then("Offended", clips::WithFace(clips::ArmsCrossed(), {.angry = 1}));
-    admirer.animator->onClipEvent.Add(part, [&stars = fx::Stars(*player.head), &dizzy = fx::Dizzy(*player.head)](
-                                                const std::string& /*event*/) {
+    admirer.animator->onClipEvent.Add(part, [&stars = fx::Stars(*player.head),
+                                             &dizzy = fx::Dizzy(*player.head)](const std::string& /*event*/) {
         stars.Play();
         dizzy.Play();
     });
@@ -72,11 +73,14 @@ void StageAfterClass(const Wiring& wiring) {
     acting.effect2 = AddFlash(AddCamera(part, kExitView), 1);
     acting.effect2->GetObject().SetActive(false);
 
-    const art::Person& player = art::Man(part, {.at = {0.33f, 0, -0.6f}, .facing = -112, .look = PlayerLook()});
-    const art::Person& admirer = art::Woman(part, {.at = {-0.46f, 0, -0.6f}, .facing = 112, .look = AdmirerLook()});
+    const art::Person& player =
+        art::Man(part, {.at = {0.33f, 0, -0.6f}, .facing = -112, .look = PlayerLook()});
+    const art::Person& admirer =
+        art::Woman(part, {.at = {-0.46f, 0, -0.6f}, .facing = 112, .look = AdmirerLook()});
     choices.womans = {admirer.root, part.Create("KissingSpot", {-0.24f, 0, -0.6f})};
     choices.heart = fx::Hearts(part, {.at = {0.5f, 1.3f, -0.9f}, .scale = 1.2f});
-    choices.ballon = art::SpeechBalloon(part.Create("BesideHer", {-0.6f, 1.5f, -0.6f}), "Kiss me!", {0, 0.3f, 0}).root;
+    choices.ballon =
+        art::SpeechBalloon(part.Create("BesideHer", {-0.6f, 1.5f, -0.6f}), "Kiss me!", {0, 0.3f, 0}).root;
 
     auto& kiss = part.Create("Kiss").Add<KissingRig>();
     kiss.partner1.body = admirer.root->Add<FullBodyIk>();

@@ -22,7 +22,8 @@ void StageNote(const Wiring& wiring, const art::Person& player, const art::Perso
                     art::Group(part, "PassedNote", onDesk(0.1f, 0, -0.47f, 12))};
     acting.womanHandPoses = {art::Group(part, "HerHand", onDesk(-0.3f, 0.03f, -0.37f, 170)),
                              art::Group(part, "HerHandAfter", onDesk(-0.14f, 0.03f, -0.4f, 130))};
-    acting.playerHand = wiring.choices.handposs = art::Group(part, "HisHand", onDesk(0.19f, 0.03f, -0.39f, 210));
+    acting.playerHand = wiring.choices.handposs =
+        art::Group(part, "HisHand", onDesk(0.19f, 0.03f, -0.39f, 210));
 
     for (const art::Person* person : {&player, &admirer}) {
         auto& look = person->root->Add<LookAtIk>();
@@ -49,7 +50,8 @@ NoteCard AddNoteCard(Object& hud) {
     art::Icon(card, "💌", {.anchor = anchor::kTopLeft, .at = {8, -10}, .size = {66, 66}}, 15);
     Text& reply = art::BodyText(card, "", Stretched(34, 10), 32);
     reply.color = art::palette::kNavy.WithAlpha(0);
-    return {card, art::BodyText(card, "You have great taste...\nMeet me after class?", Stretched(34, 10), 29), reply};
+    return {card, art::BodyText(card, "You have great taste...\nMeet me after class?", Stretched(34, 10), 29),
+            reply};
 }
 
 Placement Tile(float x) {
@@ -65,7 +67,9 @@ void AddStageOneButtons(const Wiring& wiring, const NoteCard& card) {
         Bind(choices, art::ChoiceButton(hud, "IgnoreButton", {"🙅", "Ignore", Tone::Red}, Tile(90)),
              [&choices] { choices.Fail(*choices.handposs); })};
 
-    const auto row = [](float y) { return Placement{.anchor = anchor::kBottom, .at = {0, y}, .size = {450, 64}}; };
+    const auto row = [](float y) {
+        return Placement{.anchor = anchor::kBottom, .at = {0, y}, .size = {450, 64}};
+    };
     Button& pleasant = art::TextButton(hud, "PleasantButton", "", row(230), Tone::Blue);
     Button& rude = art::TextButton(hud, "RudeButton", "", row(158), Tone::Blue);
     Button& vip = art::VideoButton(hud, "VipReplyButton", "I cheat on you 😈", row(86));
@@ -73,8 +77,8 @@ void AddStageOneButtons(const Wiring& wiring, const NoteCard& card) {
                                       rude.GetObject().FindInChildren<Text>()};
     choices.textSamplesWin = {"It's a date! 😘", "You had me at Merlot 🍷", "I'm counting the minutes 😍",
                               "We'd pair perfectly 🧀"};
-    choices.textSamplesLose = {"I'd rather drink vinegar 🤢", "Put a cork in it! 😒", "You smell of cheese 🤭",
-                               "Who are you again? 🥱"};
+    choices.textSamplesLose = {"I'd rather drink vinegar 🤢", "Put a cork in it! 😒",
+                               "You smell of cheese 🤭", "Who are you again? 🥱"};
     choices.chooseWriteButtons = {
         Bind(choices, pleasant, [&choices, card] { choices.WinChooseWrite(card.reply); }),
         Bind(choices, rude, [&choices, card] { choices.LoseChooseWrite(card.reply); }),
@@ -110,7 +114,8 @@ void AddAnswerReactions(const Wiring& wiring, const NoteCard& card, const art::P
     const ButtonController& choices = wiring.choices;
     player.animator->State("Caught", clips::Seated(clips::Scared()))
         .State("Smitten", clips::Seated(clips::Lovestruck()));
-    admirer.animator->State("Hurt", clips::Seated(clips::Cry())).State("Smitten", clips::Seated(clips::Lovestruck()));
+    admirer.animator->State("Hurt", clips::Seated(clips::Cry()))
+        .State("Smitten", clips::Seated(clips::Lovestruck()));
     girlfriend.animator->State("Furious", clips::Seated(clips::Yell()));
     ParticleSystem& hearts = fx::Hearts(*admirer.head);
     ParticleSystem& tears = fx::Tears(*admirer.head);
@@ -134,7 +139,8 @@ void AddAnswerReactions(const Wiring& wiring, const NoteCard& card, const art::P
 }
 
 art::Person& Seat(Object& parent, const art::Placement& seat, const art::Look& look, const Clip& clip) {
-    art::Person& person = art::Someone(parent, {.at = seat.at, .facing = seat.facing, .look = look, .seated = true});
+    art::Person& person =
+        art::Someone(parent, {.at = seat.at, .facing = seat.facing, .look = look, .seated = true});
     person.animator->Start("Seated", clip);
     return person;
 }
@@ -150,8 +156,8 @@ void StageLesson(const Wiring& wiring) {
     acting.effect = AddFlash(*acting.cameraController->virtualCameras[2], 0);
 
     const art::Person& player = Seat(part, kPlayerSeat, PlayerLook(), clips::SitAtTable());
-    const art::Person& admirer =
-        Seat(part, kNeighbourSeat, AdmirerLook(), clips::WithFace(clips::SitAtTable(), {.smile = 1, .gazeX = -0.7f}));
+    const art::Person& admirer = Seat(part, kNeighbourSeat, AdmirerLook(),
+                                      clips::WithFace(clips::SitAtTable(), {.smile = 1, .gazeX = -0.7f}));
     const art::Person& girlfriend = Seat(part, kGirlfriendSeat, looks::Wife(), clips::Write());
     wiring.choices.girlfri = girlfriend.root->Add<LookAtIk>();
     wiring.choices.girlfri->target = player.head;

@@ -12,7 +12,8 @@ constexpr float kDeskAhead = 0.5f;
 constexpr float kExitWallZ = 1.3f;
 
 art::RoomShell LitRoom(Object& parent, const art::RoomColors& colors) {
-    const art::RoomShell room = art::Room(parent, {.colors = colors, .floor = PatternKind::Planks, .back = 3.3f});
+    const art::RoomShell room =
+        art::Room(parent, {.colors = colors, .floor = PatternKind::Planks, .back = 3.3f});
     Lighting& light = *room.root.FindInChildren<Lighting>(/*includeInactive=*/true);
     light.toSun = parent.Rotation() * light.toSun;
     return room;
@@ -48,7 +49,8 @@ void AddBoard(Object& parent, const art::RoomShell& room) {
 void AddClass(Object& parent) {
     const auto seat = [&](float x, const art::Look& look, const Clip& clip) {
         const Vec3 at = kGirlfriendSeat.at + Vec3(x, 0, 0);
-        art::Someone(parent, {.at = at, .facing = 180, .look = look, .seated = true, .detail = art::Detail::Low})
+        art::Someone(parent,
+                     {.at = at, .facing = 180, .look = look, .seated = true, .detail = art::Detail::Low})
             .animator->Start("Listen", clip);
     };
     seat(-0.95f, looks::Man(8).Recolored(0x38b8b0), clips::Seated(clips::Think()));
@@ -67,7 +69,11 @@ void AddExitWall(Object& room) {
     paper.Panel({1.1f, 3.8f}, kColors.wall).At(0, 4.1f, 0).Glossy(0);
     Shape dado;
     dado.Block({3, 0.82f, 0.04f}, kColors.dado).At(2.08f, 0, 0).MirrorX();
-    dado.Box({3, 0.07f, 0.09f}, paint::kCream).At(2.08f, 0, 0).Repeat(2, {0, 0.8f, 0}).At(0, 0.04f, 0).MirrorX();
+    dado.Box({3, 0.07f, 0.09f}, paint::kCream)
+        .At(2.08f, 0, 0)
+        .Repeat(2, {0, 0.8f, 0})
+        .At(0, 0.04f, 0)
+        .MirrorX();
     const art::Placement wall{.at = {0, 0, kExitWallZ}, .facing = 180};
     art::PlaceBackdrop(room, "Wall", paper, wall,
                        {PatternKind::Stripes, kColors.wall.Mixed(kColors.dado, 0.24f), 0.15f});
@@ -91,7 +97,8 @@ void BuildDesks(Object& parent) {
     }
     art::Dresser(room.root, room.OnBackWall(-0.4f, 0, 0.25f), 1.4f);
     for (int bottle = 0; bottle < 6; ++bottle) {
-        art::Bottle(room.root, room.OnBackWall(-0.95f + 0.22f * static_cast<float>(bottle), kTableHeight, 0.25f),
+        art::Bottle(room.root,
+                    room.OnBackWall(-0.95f + 0.22f * static_cast<float>(bottle), kTableHeight, 0.25f),
                     bottle % 2 ? 0x2f9a58 : 0xa02858);
     }
     art::WallClock(room.root, room.OnBackWall(1.05f, 2.25f));
@@ -115,7 +122,8 @@ Object& BuildExit(Object& parent) {
     art::PottedPlant(room.root, {.at = {-1, 0, 0.85f}, .scale = 1.2f});
     art::WineCooler(room.root, {.at = {0.98f, 0, 0.8f}});
     art::Rug(room.root, {.at = {0, 0, -0.6f}}, 1.1f, 0x9868cc);
-    art::Place(room.root, "ExitSign", Shape().Box({0.56f, 0.2f, 0.06f}, 0x30b060).Glowing(0.6f), onWall(0, 2.42f));
+    art::Place(room.root, "ExitSign", Shape().Box({0.56f, 0.2f, 0.06f}, 0x30b060).Glowing(0.6f),
+               onWall(0, 2.42f));
     art::WorldLabel(parent, "EXIT", {0, 2.42f, kExitWallZ - 0.04f}, {0.5f, 0.18f});
     return art::Door(parent, onWall(0, 0), 0xffb830, /*onSolidWall=*/false).leaf;
 }

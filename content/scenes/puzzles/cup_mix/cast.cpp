@@ -52,7 +52,8 @@ void AddStates(Animator& animator) {
         .State("Asleep", NodOff());
     // The order to sleep comes before the drink, and must wait for it.
     for (const char* drink : {"Drink", "drinkMirror"})
-        animator.Transition({.from = drink, .to = "Asleep", .when = {Condition::Equals("Sleep", 1)}, .exitTime = 1});
+        animator.Transition(
+            {.from = drink, .to = "Asleep", .when = {Condition::Equals("Sleep", 1)}, .exitTime = 1});
 }
 
 // Returns the cup, which is hidden. Its parent is the place of a cup in that hand.
@@ -91,10 +92,12 @@ Visuals& AddVisuals(const art::Person& person, Side cupHand) {
 }
 
 void BuildMan(Object& holder) {
-    Visuals& man = AddVisuals(art::Man(holder, {.look = looks::Boyfriend().Recolored(0xff9028)}), Side::Right);
-    // While he is carried, his inner hand rests on his knee.
-    man.bipedIK->leftHand.target = man.GetObject().Create("Knee", {-0.1f, 1.12f, 0.38f});
-    EachFrame(holder, [&man] { man.bipedIK->leftHand.positionWeight = man.animator->IsIn("caried") ? 1 : 0; });
+    Visuals& man =
+        AddVisuals(art::Man(holder, {.look = looks::Boyfriend().Recolored(0xff9028)}), Side::Right);
+    // While he is carried, his inner hand rests on his thigh.
+    man.bipedIK->leftHand.target = man.GetObject().Create("Thigh", {-0.1f, 1.12f, 0.38f});
+    EachFrame(holder,
+              [&man] { man.bipedIK->leftHand.positionWeight = man.animator->IsIn("caried") ? 1 : 0; });
 }
 
 // The two women draw from different wardrobes, so that they never look alike.
@@ -180,8 +183,9 @@ Charakters& AddCast(Scene& scene) {
     cast.lefPos = place("LeftPlace", 0.03f);
     cast.rightPos = place("RightPlace", kSpacing);
     cast.playerTurnPos = art::Group(scene, "PlayerTurn", {.facing = -112});
-    cast.Visuals = {{"Man", BuildMan},
-                    {"Woman", [&cast](Object& holder) { BuildWoman(holder, holder.IsWithin(*cast.playerPos)); }}};
+    cast.Visuals = {{"Man", BuildMan}, {"Woman", [&cast](Object& holder) {
+                                            BuildWoman(holder, holder.IsWithin(*cast.playerPos));
+                                        }}};
 
     cast.holdingHands = scene.Create("HeldHands").Add<HandHoldingRig>();
     cast.holdingHands->meetingPoint = scene.Create("OnTheTable", {0.33f, kTableTop + 0.08f, 0.24f});

@@ -29,7 +29,8 @@ Cup& AddCup(Scene& scene, float x) {
     Object& holder = OnTable(scene, "Cup", x, kCupsZ);
     holder.SetLocalScale(Cup::kRestingScale);
     // Far larger than the cup, for a thumb.
-    holder.Add<BoxCollider>(Vec3(kCupSpacing, 0.45f, 0.2f) / Cup::kRestingScale).center.y = 0.1f / Cup::kRestingScale;
+    holder.Add<BoxCollider>(Vec3(kCupSpacing, 0.45f, 0.2f) / Cup::kRestingScale).center.y =
+        0.1f / Cup::kRestingScale;
 
     auto& cup = holder.Add<Cup>();
     Object& model = PartyCup(holder, {.scale = 1.15f / Cup::kRestingScale});
@@ -99,7 +100,8 @@ void AddHint(Object& hud, LevelController& level) {
     level.tutPosE = stopAt(kCupSpacing);
     level.TutorialOnce = art::TutorialOnceHand(hud);
     EachFrame(hud, [&level] {
-        if (level.State() == LevelState::Mix) level.TutorialOnce->GetObject().SetPosition(level.tutPosS->Position());
+        if (level.State() == LevelState::Mix)
+            level.TutorialOnce->GetObject().SetPosition(level.tutPosS->Position());
     });
 }
 
@@ -124,7 +126,8 @@ void AddGetawayCamera(Scene& scene, const Charakters& cast) {
     VirtualCamera& camera = AddCamera(scene, kGetawayView);
     camera.SetEnabled(false);
     EachFrame(camera.GetObject(), [&] {
-        if (cast.RightVisual->animator->IsIn("Asleep") && cast.PlayerVisual->evil->IsPlaying()) camera.SetEnabled(true);
+        if (cast.RightVisual->animator->IsIn("Asleep") && cast.PlayerVisual->evil->IsPlaying())
+            camera.SetEnabled(true);
     });
 }
 

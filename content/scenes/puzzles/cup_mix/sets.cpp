@@ -23,7 +23,8 @@ void AddTable(Object& set, Paint top, Paint skirt) {
 void AddPalm(Object& set, const art::Placement& placement) {
     Shape palm;
     palm.Tube({{0, 0, 0, 0.13f}, {0.08f, 1.2f, 0, 0.09f}, {0.35f, 2.4f, 0, 0.07f}}, paint::kWood);
-    palm.Tube({{0, 0, 0, 0.03f}, {0.45f, 0.5f, 0, 0.2f}, {0.9f, 0.1f, 0, 0.15f}, {1.1f, -0.7f, 0, 0}}, paint::kLeaf)
+    palm.Tube({{0, 0, 0, 0.03f}, {0.45f, 0.5f, 0, 0.2f}, {0.9f, 0.1f, 0, 0.15f}, {1.1f, -0.7f, 0, 0}},
+              paint::kLeaf)
         .Scaled({1, 0.45f, 1})
         .Around(7)
         .At(0.35f, 2.4f, 0);
@@ -38,7 +39,10 @@ void AddSea(Object& set) {
     art::PlaceBackdrop(set, "Sea", sea, {}, {PatternKind::Bands, Paint(0x40ccec), 0.9f});
     Shape surf;
     surf.Ball({0.6f, 0.04f, 0.25f}, paint::kWhite).At(-4.5f, 0.02f, kShoreZ).Repeat(11, {0.9f, 0, 0});
-    surf.Ball({0.5f, 0.03f, 0.1f}, 0xd8f6ff).At(-4, 0.02f, 7.5f).Repeat(5, {2.1f, 0, 0}).Repeat(4, {0.7f, 0, 2.6f});
+    surf.Ball({0.5f, 0.03f, 0.1f}, 0xd8f6ff)
+        .At(-4, 0.02f, 7.5f)
+        .Repeat(5, {2.1f, 0, 0})
+        .Repeat(4, {0.7f, 0, 2.6f});
     art::PlaceBackdrop(set, "Surf", surf);
     art::Decal(set, "⛵", 1.3f, {.at = {-0.9f, 0.6f, 13}, .facing = 180});
 }

@@ -2,8 +2,8 @@
 
 #include "game/minigames/common/mini_game.h"
 
-// At an evening class, the woman at the next desk slips the player a note behind his girlfriend's back. He has
-// to answer it kindly, and then kiss her after class.
+// At an evening class, the woman at the next desk slips the player a note behind his girlfriend's back. He
+// has to answer it kindly, and then kiss her after class.
 namespace MiniGames::ClassRoom {
 
 class GameplayController;

@@ -98,7 +98,8 @@ void Charakters::Sleep(Index who) {
 
 Routine Charakters::SleepBend(Ref<CupMix::Visuals> sleeper) {
     co_await Seconds(kSecondsToDrop);
-    TweenFromTo(*this, 0, 1, 0.5f, [sleeper](float weight) { sleeper->bipedIK->spine.positionWeight = weight; })
+    TweenFromTo(*this, 0, 1, 0.5f,
+                [sleeper](float weight) { sleeper->bipedIK->spine.positionWeight = weight; })
         .Ease(Ease::InOutSine)
         .Id(GetObject());
 }

@@ -4,8 +4,8 @@
 #include "game/shell/camera/camera_controller.h"
 #include "game/shell/tutorial/tutorial_once.h"
 
-// A shell game. A sleeping pill drops into one of three cups, the cups are shuffled, and the one that is tapped
-// goes to the player's rival. Whoever gets the pill takes a nap on the table.
+// A shell game. A sleeping pill drops into one of three cups, the cups are shuffled, and the one that is
+// tapped goes to the player's rival. Whoever gets the pill takes a nap on the table.
 namespace MiniGames::CupMix {
 
 class Charakters;

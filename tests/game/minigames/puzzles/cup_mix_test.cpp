@@ -73,7 +73,8 @@ TEST(CupMix, TheManLandsInThePlayersArms) {
     const Charakters& cast = game.Find<Charakters>();
     Player::Of("CupMix").RouteTo("win").play(game);
     game.Wait(10);
-    EXPECT_TRUE(IsNear(cast.LeftVisual->GetObject().Position(), cast.PlayerVisual->GetObject().Position(), 0.03f));
+    EXPECT_TRUE(
+        IsNear(cast.LeftVisual->GetObject().Position(), cast.PlayerVisual->GetObject().Position(), 0.03f));
 }
 
 }  // namespace
