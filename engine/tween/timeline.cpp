@@ -28,7 +28,8 @@ bool Timeline::PlayTo(double time, const Timeline& root) {
     const double length = LoopLength();
     const double played = time - delay;
     if (played < -kTolerance) return false;
-    const auto loopStart = [&] { return length * static_cast<double>(loop); };
+    // A sequence with an endless step is infinitely long, and that times zero is no number.
+    const auto loopStart = [&] { return loop == 0 ? 0.0 : length * static_cast<double>(loop); };
 
     // Every loop on the way is played to its edge, so that none of its callbacks is missed.
     while (loop < LastLoop() && played >= loopStart() + length - kTolerance) {
@@ -45,9 +46,11 @@ bool Timeline::PlayTo(double time, const Timeline& root) {
     const bool wasAtEnd = isAtEnd;
     isAtEnd = time >= TotalLength() - kTolerance;
     PlayLoopTo(isAtEnd ? length : std::clamp(played - loopStart(), 0.0, length), root);
-    if (onUpdate && root.IsAlive()) onUpdate();
+    if (onUpdate && root.IsAlive() && IsAlive()) onUpdate();
     if (!isAtEnd || !root.IsAlive()) return false;
 
+    // A step that was killed, or whose target has gone, passes in silence.
+    if (!IsAlive()) return true;
     // Over before its callback, which may ask whether it still runs or start a successor of its id.
     isOver = !isInSequence;
     if (onComplete && !wasAtEnd) onComplete();

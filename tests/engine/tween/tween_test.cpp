@@ -161,4 +161,18 @@ TEST_F(Tweening, AShakeEndsWhereItBegan) {
     EXPECT_NEAR(AngleBetween(box.Rotation(), kNoRotation), 0, 1e-3f);
 }
 
+TEST_F(Tweening, ASequenceGoesOnPastAVanishedStepAndIntoAnEndlessOne) {
+    Object& doomed = scene.Create("Doomed");
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    Sequence(scene)
+        .Append(TweenScale(doomed, 2, 1).OnUpdate(scene, count).OnComplete(scene, count))
+        .Append(MoveX(1, 1).Loops(kForever, LoopType::Incremental));
+    doomed.DestroyNow();
+
+    Wait(3.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NEAR(X(), 2.5f, 1e-3f);
+}
+
 }  // namespace
