@@ -84,10 +84,11 @@ private:
         if (error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", file.string(), remedy);
             file.clear();
-        } else {
-            Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(),
-                        remedy);
+            return;
         }
+        // This needs no room on the disk. Without it, a run that cannot save would leave the next no store.
+        if (backup) fs::rename(BackupFile(), file, error);
+        Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(), remedy);
     }
 
     static fs::path UnusedName(const std::string& stem) {

@@ -59,6 +59,16 @@ TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
 }
 
+TEST_F(Store, TheLastGoodCopySurvivesARunThatCannotSave) {
+    folder.Write("prefs.json", "{");
+    folder.Write("prefs.json.bak", R"({"level": 3})");
+    std::filesystem::create_directories(folder.Path() / "prefs.json.tmp");
+    for (int run = 0; run < 2; ++run) {
+        const Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << run;
+    }
+}
+
 TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     folder.Write("prefs.json", R"({"level": 3})");
     std::filesystem::create_symlink("/dev/full", folder.Path() / "prefs.json.tmp");
