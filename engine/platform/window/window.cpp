@@ -20,15 +20,23 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{180, 320};
+constexpr float kSlimmestAspect = 9.0f / 21.0f;
 constexpr float kShareOfDesktop = 0.94f;
 constexpr int kMinimisedNapMilliseconds = 500;
 constexpr int kFallbackFrameRate = 60;
 constexpr SDL_Keycode kLastAsciiKey = 127;
 
-// With no display, SDL falls back without a word on a driver that shows nothing.
-bool FellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// With no display, SDL would fall back without a word on a driver that shows nothing, and Wayland, without
+// its folder, would print a complaint of its own. A driver that the user names still wins.
+void LeaveOutUselessDrivers() {
+    const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string name = SDL_GetVideoDriver(index);
+        const bool isInvisible = name == "offscreen" || name == "dummy" || name == "evdev";
+        if (!isInvisible && (name != "wayland" || mayHaveWayland)) drivers += name + ',';
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
 }
 
 glm::ivec2 FitToDesktop(glm::ivec2 size) {
@@ -51,7 +59,8 @@ struct Window::Video {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnInvisibleDriver()) {
+        LeaveOutUselessDrivers();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(
                 "There is no display to open a window on: start the game from a desktop, or set DISPLAY");
         }
@@ -155,7 +164,8 @@ glm::ivec2 Window::PixelSize() const {
 void Window::FitScreen() const {
     const glm::ivec2 size = PixelSize();
     const int widest = static_cast<int>(std::ceil(static_cast<float>(size.y) * Camera::kDesignAspect));
-    Screen::SetSize(std::min(size.x, widest), size.y);
+    const int tallest = static_cast<int>(std::ceil(static_cast<float>(size.x) / kSlimmestAspect));
+    Screen::SetSize(std::min(size.x, widest), std::min(size.y, tallest));
 }
 
 Vec2 Window::ToScreen(int x, int y) const {
@@ -163,7 +173,8 @@ Vec2 Window::ToScreen(int x, int y) const {
     SDL_GetWindowSize(video->window, &points.x, &points.y);
     const Vec2 pixels = PixelSize();
     const Vec2 inWindow = Vec2(x, points.y - y) * pixels / Vec2(glm::max(points, 1));
-    return inWindow - glm::floor((pixels - Screen::Size()) / 2.0f);
+    // A mouse can be on the bars, or be dragged out of the window; a finger never leaves the screen.
+    return glm::clamp(inWindow - glm::floor((pixels - Screen::Size()) / 2.0f), Vec2(0), Screen::Size());
 }
 
 float Window::WaitForNextFrame() {

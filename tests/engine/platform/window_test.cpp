@@ -41,6 +41,17 @@ TEST_F(WindowTest, AWideWindowIsLetterboxedAndClicksLandOnThePicture) {
     Deliver(window, Click(120, 20));
     EXPECT_TRUE(Pointer::WentDown());
     EXPECT_EQ(Pointer::Position(), Vec2(10, 300));
+
+    Deliver(window, {.motion = {.type = SDL_MOUSEMOTION, .x = 390, .y = 900}});
+    EXPECT_EQ(Pointer::Position(), Vec2(180, 0));
+}
+
+TEST_F(WindowTest, ASlimWindowIsLetterboxedToo) {
+    Window window("Test", {180, 600});
+    EXPECT_EQ(Screen::Size(), Vec2(180, 420));
+
+    Deliver(window, Click(30, 100));
+    EXPECT_EQ(Pointer::Position(), Vec2(30, 410));
 }
 
 TEST_F(WindowTest, MinimisingPausesAndLetsGoOfTheFingerAndClosingQuits) {
