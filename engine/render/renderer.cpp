@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/canvas/canvas_pass.h"
 #include "engine/render/emoji.h"
+#include "engine/render/freeze_frame.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/text/font.h"
@@ -56,6 +57,7 @@ struct Renderer::Passes {
 
     void DrawFrame() {
         stats = {};
+        FillFreezeFrame();
         const glm::ivec2 size = Screen::Size();
         if (!screen || screen->plain.Size() != size) screen.emplace(size, quality);
 
@@ -69,6 +71,14 @@ struct Renderer::Passes {
 
         world.EndFrame();
         textures.EndFrame();
+    }
+
+    // The screen's target still holds the frame before this one.
+    void FillFreezeFrame() {
+        const Sprite& wanted = FreezeFrame::Latest();
+        if (wanted == frozen) return;
+        frozen = wanted;
+        if (screen && wanted) screen->plain.CopyToTexture(textures.Find(wanted).texture);
     }
 
     void DrawScreen(const Camera* main) {
@@ -131,6 +141,7 @@ struct Renderer::Passes {
     gl::WorldPass world;
     CanvasPass canvases{textures};
     std::optional<Picture> screen;
+    Sprite frozen;
     std::map<std::pair<int, int>, Picture> texturePictures;
 };
 

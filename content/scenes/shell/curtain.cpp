@@ -5,6 +5,8 @@
 #include "content/scenes/shell/backdrops.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/render/freeze_frame.h"
+#include "game/shell/ui/group_fader.h"
 
 namespace content::screens {
 
@@ -13,12 +15,13 @@ using namespace engine;
 namespace {
 
 constexpr float kLiftSeconds = 0.25f;
-constexpr float kFlashSeconds = 0.35f;
+// By then the result's backdrop has covered it.
+constexpr float kStillSeconds = GroupFader::fadeTime + 0.1f;
 
 class Curtain : public Behaviour {
 public:
     Ref<CanvasGroup> group;
-    Ref<Image> flash;
+    Ref<Image> still;
 
 private:
     // Unloads happen after the updates, so only the layout phase sees the frame as it will be drawn.
@@ -27,10 +30,15 @@ private:
     void FollowStage() {
         const bool hasLevel = std::ranges::any_of(
             Scenes::Open(), [this](const Scene* scene) { return scene != &GetScene() && scene->IsLoaded(); });
-        const float step = Time::UnscaledDelta();
-        flash->color.a = hadLevel && !hasLevel ? 1 : MoveTowards(flash->color.a, 0, step / kFlashSeconds);
-        group->alpha = hasLevel ? MoveTowards(group->alpha, 0, step / kLiftSeconds) : 1;
+        if (hadLevel && !hasLevel) ShowLastFrame();
+        group->alpha = hasLevel ? MoveTowards(group->alpha, 0, Time::UnscaledDelta() / kLiftSeconds) : 1;
         hadLevel = hasLevel;
+    }
+
+    void ShowLastFrame() {
+        still->sprite = FreezeFrame::Take();
+        still->SetEnabled(true);
+        After(kStillSeconds, [this] { still->SetEnabled(false); });
     }
 
     bool hadLevel = false;
@@ -45,7 +53,9 @@ void AddCurtain(Scene& gameScene, int sortOrder) {
 
     auto& curtain = canvas.Add<Curtain>();
     curtain.group = canvas.Add<CanvasGroup>();
-    curtain.flash = AddImage(canvas, "Flash", Stretched(), art::palette::kLilac.WithAlpha(0));
+    curtain.still = AddImage(canvas, "LastFrame", Stretched(), Sprite());
+    curtain.still->preserveAspect = false;
+    curtain.still->SetEnabled(false);
 }
 
 }  // namespace content::screens

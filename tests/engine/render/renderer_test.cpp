@@ -1,4 +1,7 @@
 #include "engine/particles/particle_system.h"
+#include "engine/render/freeze_frame.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_test.h"
@@ -252,6 +255,18 @@ TEST_P(RenderTest, AMeshThatCannotBeBuiltCostsOneErrorLine) {
     Draw();
     EXPECT_EQ(log.TakeErrors("no such shape"), 1);
     EXPECT_TRUE(Shows({2, 0, 0}, kGreen));
+}
+
+TEST_P(RenderTest, AFreezeFrameShowsWhatHasGoneSince) {
+    Object& square = AddSquare({1, 2, 0}, kRed).GetObject();
+    Draw();
+    square.DestroyNow();
+    AddSquare({-1, -2, 0}, kGreen);
+    AddImage(MakeScreenCanvas(scene.Create("Canvas")), "Still", Stretched(), FreezeFrame::Take());
+    Draw();
+    Draw();
+    EXPECT_TRUE(Shows({1, 2, 0}, kRed));
+    EXPECT_TRUE(Shows({-1, -2, 0}, kBackground));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RenderTest, testing::Values(Quality::Full, Quality::Fast),
