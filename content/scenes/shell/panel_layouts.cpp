@@ -3,6 +3,7 @@
 #include "content/art/widgets/buttons.h"
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/shell/backdrops.h"
+#include "game/shell/levels/level_manager.h"
 
 namespace content::screens {
 
@@ -13,6 +14,10 @@ namespace palette = art::palette;
 namespace {
 
 constexpr int kSpinnerDots = 10;
+
+std::string Gain(int coins) {
+    return "+" + std::to_string(coins);
+}
 
 // A tilted plate with a panel's headline.
 void AddHeadline(Object& panel, std::string text, float height, Tone tone) {
@@ -45,29 +50,33 @@ WinLayout LayOutWin(Object& panel) {
 
     Object& reward = art::Panel(panel, {.at = {12, -140}, .size = {230, 72}}, Tone::Dark, 36).GetObject();
     art::Coin(reward, {.anchor = anchor::kLeft, .at = {16, 2}, .size = {88, 88}});
-    art::Label(reward, "+100", {.at = {28, 2}, .size = {150, 66}}, 50, palette::kYellow);
+    art::Label(reward, Gain(LevelManager::kWinReward), {.at = {28, 2}, .size = {150, 66}}, 50,
+               palette::kYellow);
     return {art::TextButton(Throbbing(panel, {0, -290}), "NextButton", "Next", {.size = {300, 88}})};
 }
 
 FailLayout LayOutFail(Object& panel) {
     AddHeadline(panel, "Level failed", 316, Tone::Red);
-    art::Sway(art::Icon(panel, "😭", {.at = {0, 120}, .size = {220, 220}}).GetObject(), 5, 1.2f);
-
+    art::Sway(art::Icon(panel, "😭", {.at = {0, 134}, .size = {210, 210}}).GetObject(), 5, 1.2f);
     Button& retry =
-        art::TextButton(Throbbing(panel, {0, -62}), "RetryButton", "Try again", {.size = {360, 88}});
+        art::TextButton(Throbbing(panel, {0, -50}), "RetryButton", "Try again", {.size = {360, 88}});
+
+    // The two that cost a video stand together and apart from the free ones, each with what it brings.
+    Object& videos = AddPanel(panel, "Videos", {.at = {0, -220}, .size = {476, 188}},
+                              {.radius = 30, .top = palette::kInk.WithAlpha(0.55f)})
+                         .GetObject();
+    art::Label(videos, "or watch a video", {.at = {0, 62}}, 26, palette::kLilac);
+    Button& videoRetry = art::VideoButton(videos, "VideoRetryButton", "Replay",
+                                          {.at = {-114, -4}, .size = {208, 66}}, Tone::Blue);
     Button& videoNext =
-        art::VideoButton(panel, "VideoNextButton", "Next level", {.at = {0, -172}, .size = {360, 72}});
-    Object& reward =
-        art::Panel(videoNext.GetObject(), {.anchor = anchor::kTopRight, .at = {-12, 0}, .size = {96, 30}},
-                   Tone::Dark, 15)
-            .GetObject();
-    reward.SetLocalEulerAngles({0, 0, -8});
-    art::Coin(reward, {.anchor = anchor::kLeft, .at = {8, 1}, .size = {36, 36}});
-    art::Label(reward, "+200", {.at = {13, 1}, .size = {62, 30}}, 22, palette::kYellow);
+        art::VideoButton(videos, "VideoNextButton", "Next", {.at = {114, -4}, .size = {208, 66}});
+    art::Coin(videos, {.at = {74, -67}, .size = {34, 34}});
+    art::Label(videos, Gain(LevelManager::kVipNextReward), {.at = {130, -67}, .size = {80, 34}}, 26,
+               palette::kYellow);
 
     return {.retry = retry,
-            .videoRetry = art::VideoButton(panel, "VideoRetryButton", "Replay",
-                                           {.at = {0, -270}, .size = {360, 72}}, Tone::Blue),
+            .videoRetry = videoRetry,
+            .videoRetryNote = art::Label(videos, "", {.at = {-114, -67}, .size = {208, 34}}, 22),
             .videoNext = videoNext,
             .skip = art::QuietButton(panel, "SkipButton", "Skip this level", {.at = {0, -356}})};
 }

@@ -13,6 +13,8 @@ struct WinLayout {
 struct FailLayout {
     engine::Button& retry;
     engine::Button& videoRetry;
+    // Says what that video brings.
+    engine::Text& videoRetryNote;
     engine::Button& videoNext;
     engine::Button& skip;
 };

@@ -42,13 +42,22 @@ Object& AddTurnTarget(Object& parent, float degrees) {
     return target;
 }
 
-void AddWinPanel(Object& canvas, UIManager& ui) {
+void AddWinPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.completePanel = AddHiddenPanel<CompletePanel>(canvas, "CompletePanel");
     const WinLayout layout = LayOutWin(ui.completePanel->GetObject());
     // The win has already paid and begun the next load, so the button only clears the screen.
     layout.next.onClick.Add(ui, &UIManager::HideAllPanels);
+    // A win that was reported after a fail has begun nothing, and its panel would be a dead end.
+    layout.next.onClick.Add(levels, [&levels] {
+        if (levels.checkForLoad) levels.RestartLevelButton();
+    });
     ui.winNoThxButton = layout.next.GetObject();
     ui.winNoThxButton->SetLocalScale(0);
+}
+
+// A free retry brings a VIP level's offer back, while the rewarded one spends it for good.
+std::string VideoRetryNote(const LevelAsset& entry) {
+    return entry.isVipScene && entry.HasVipUnlocked() == 0 ? "👑 Unlock for good" : "💖 Support us";
 }
 
 void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
@@ -60,6 +69,12 @@ void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     layout.videoRetry.onClick.Add(levels, &LevelManager::RestartButton);
     layout.videoNext.onClick.Add(levels, &LevelManager::VipNextButton);
     layout.skip.onClick.Add(levels, &LevelManager::SkipLevelButton);
+
+    levels.OnSceneLoadingComplete.Add(ui, [&ui, &levels, &note = layout.videoRetryNote] {
+        note.text = VideoRetryNote(levels.CurrentEntry());
+        // After a fail that was reported on top of a win, no button has cleared it away.
+        ui.transitionPanelLose->Disappear();
+    });
     ui.failSkipButton = layout.skip.GetObject();
     ui.failSkipButton->SetLocalScale(0);
 }
@@ -87,7 +102,7 @@ void AddPanels(Scene& scene, int sortOrder, const PanelOwners& owners) {
     ui.gameplayPanel = AddHiddenPanel<GameplayPanel>(canvas, "GameplayPanel");
     ui.transitionPanel = AddBackdropPanel(canvas, "WinBackdrop", WinLook());
     ui.transitionPanelLose = AddBackdropPanel(canvas, "FailBackdrop", FailLook());
-    AddWinPanel(canvas, ui);
+    AddWinPanel(canvas, ui, owners.levels);
     AddFailPanel(canvas, ui, owners.levels);
     AddVipPanel(canvas, ui, owners.vip);
 }

@@ -16,9 +16,6 @@ using namespace framework;
 
 namespace {
 
-constexpr int kWinReward = 100;
-constexpr int kVipNextReward = 200;
-
 constexpr float kWaitBeforeInterstitial = 1.5f;
 constexpr float kWaitBeforeRating = 0.75f;
 constexpr float kWaitAfterRating = 1;
@@ -116,6 +113,8 @@ Routine LevelManager::Unload() {
     // A level that ends in slow motion must not pass it on.
     Time::SetScale(1);
     co_await NextFrame();
+    // The level ran on to the end of its last frame, and may have slowed time again.
+    Time::SetScale(1);
     OnSceneUnloadingComplete.Raise();
     Resources::ReleaseUnused();
     isSceneUnloaded = true;

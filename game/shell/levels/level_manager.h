@@ -13,6 +13,10 @@ class LevelCounterController;
 // paces the ads between them, and carries out the panels' buttons.
 class LevelManager : public MonoSingleton<LevelManager> {
 public:
+    // In coins.
+    static constexpr int kWinReward = 100;
+    static constexpr int kVipNextReward = 200;
+
     // In play order; never empty.
     std::vector<LevelAsset> levelAssets;
     engine::Ref<LevelCounterController> levelCounterController;

@@ -4,6 +4,7 @@
 
 #include "engine/tween/object_tweens.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/shell/ui/loading_screen.h"
 
 using namespace engine;
 
@@ -63,7 +64,12 @@ void UIManager::ShowPanel(PanelBase& panel) {
 }
 
 void UIManager::ShowResult(PanelBase& backdrop, PanelBase& panel, Object& button) {
+    // A level that ends at once must not leave the loading overlay standing over its result.
+    LoadingScreen& overlay = *LoadingScreen::current;
+    const bool wasOverlayFading = Tweens::IsTargetRunning(*overlay.loadingScreen);
     Tweens::KillAll();
+    if (wasOverlayFading) overlay.LoadingGone();
+
     backdrop.Appear();
     ShowPanel(panel);
     TweenScale(button, 1, 0.3f).Ease(Ease::OutBack).Delay(kButtonDelay);

@@ -1,9 +1,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/freeze_frame.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "tests/engine/render/render_test.h"
 
 namespace engine {

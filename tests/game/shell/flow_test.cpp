@@ -82,6 +82,32 @@ TEST(Shell, OnlyTheFirstResultCountsAndTheNextLevelIsPaced) {
     EXPECT_NEAR(game.SecondsUntil(GameState::Ready), 2, 2 * kTwoFrames);
 }
 
+TEST(Shell, TwoResultsAtOnceStillLeadToALevelThatCanBeSeen) {
+    using enum GameState;
+    for (const auto& [first, second] : {std::pair(Complete, Fail), std::pair(Fail, Complete)}) {
+        Playthrough game("Test", {.prepare = WithoutDialogs});
+        GameManager::instance().UpdateGameState(first);
+        GameManager::instance().UpdateGameState(second);
+        Time::SetScale(0.5f);
+        if (second == Complete) game.TapButton("NextButton");
+        game.SecondsUntil(Ready);
+        game.Wait(1);
+        EXPECT_TRUE(game.Shows("Pick an ending"));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST(Shell, ALevelLostUnderTheLoadingOverlayStillShowsItsPanel) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    game.TapButton("FailButton");
+    game.TapButton("RetryButton");
+    game.SecondsUntil(GameState::Ready);
+    GameManager::instance().UpdateGameState(GameState::Fail);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Try again"));
+    EXPECT_FALSE(game.Shows("Loading"));
+}
+
 TEST(Shell, APressWithoutAVideoPutsTheRewardedButtonsOffButLeavesAWayOn) {
     Playthrough game("Test", {.prepare = WithoutDialogs});
     game.Wait(2);
@@ -120,6 +146,8 @@ TEST(Shell, AnAcceptedVipOfferStandsAgainAfterAPlainRetryButNotAfterAWin) {
     EXPECT_TRUE(IsModalCanvasOpen());
     EXPECT_EQ(game.State(), GameState::Ready) << "no touch reaches the level under the video";
     Follow(game, Player::Of("LegTouch").RouteTo("fail"));
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Unlock for good"));
     game.TapButton("RetryButton");
     WaitForLevel(game);
     EXPECT_EQ(game.State(), GameState::Vip);
