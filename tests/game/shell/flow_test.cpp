@@ -6,6 +6,7 @@
 #include "game/shell/flow/game_debug_options.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/levels/level_manager.h"
+#include "game/shell/ui/ui_manager.h"
 #include "sdk/local/local_setup.h"
 #include "tests/game/game_test.h"
 #include "tests/support/temporary_folder.h"
@@ -169,6 +170,44 @@ TEST(Shell, TheNextLevelWaitsBehindTheRatingDialog) {
     game.TapButton("RatingRate");
     WaitForLevel(game);
     EXPECT_EQ(game.Stored("LevelCounter"), 1);
+}
+
+TEST(Shell, AnInterstitialAfterAWinHoldsTheNextLevelAndKeepsTheRatingDialogAway) {
+    Playthrough game("Test", {.prepare = [] {
+                         sdk::LocalSetup::Current().remote = {{"timeBeforeFirstInterstitial", "0"}};
+                     }});
+    game.Wait(2);
+    GameManager::instance().UpdateGameState(GameState::Complete);
+    EXPECT_NEAR(game.SecondsUntil(&IsModalCanvasOpen), 1.5f, 2 * kTwoFrames);
+    game.Wait(10);
+    EXPECT_EQ(game.Level(), "");
+
+    game.TapButton("AdClose");
+    game.Wait(2.5f);
+    EXPECT_FALSE(IsModalCanvasOpen());
+    EXPECT_EQ(game.State(), GameState::Ready);
+}
+
+TEST(Shell, TheOperationsThatNoPanelUsesWorkToo) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    LevelManager& levels = LevelManager::instance();
+    const Ref<Scene> first = Scenes::Find("Test");
+    levels.RestartAll();
+    game.Wait(3);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(game.Level(), "Test");
+
+    game.TapButton("FailButton");
+    levels.SkipLevelButtonWin();
+    levels.SkipLevelButtonWin();
+    WaitForLevel(game);
+    EXPECT_EQ(game.Stored("LevelCounter"), 1);
+    EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
+
+    UIManager& ui = UIManager::instance();
+    ui.SetOverlayCamera(nullptr, true);
+    ui.SetOverlayCamera(nullptr, false);
+    EXPECT_EQ(ui.MainCamera->overlayStack, std::vector{ui.UICamera});
 }
 
 TEST(Shell, AVideoThatOutlastsItsLevelCallsNothingOfIt) {
