@@ -41,6 +41,9 @@ void BuildClassRoom(Scene& scene);
 void BuildCupMix(Scene& scene);
 
 // puzzles/, those of sorting and searching
+void BuildCardPairing(Scene& scene);
+void BuildFindClues(Scene& scene);
+void BuildAmaze(Scene& scene);
 
 namespace {
 
@@ -75,6 +78,9 @@ constexpr MiniGameScene kMiniGames[] = {
     {"CupMix", BuildCupMix, {.canFail = true, .waitsForReady = true}},
 
     // Sorting and searching.
+    {"CardPairing", BuildCardPairing, {.waitsForReady = true}},
+    {"FindClues", BuildFindClues, {}},
+    {"Amaze", BuildAmaze, {.waitsForReady = true}},
 };
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "tests/playtest/photographer.h"
 
+#include "engine/core/roster.h"
+#include "engine/render/camera.h"
 #include "engine/render/contact_sheet.h"
 
 namespace playtest {
 namespace {
+
+bool IsFilmingIntoTexture() {
+    return std::ranges::any_of(Roster<Camera>::All(),
+                               [](const Camera* camera) { return camera->targetTexture.IsRenderTexture(); });
+}
 
 constexpr int kSheetColumns = 6;
 // The sheet's last row shows the ending closely; the rows before it are spread over the rest.
@@ -43,6 +50,8 @@ FilmedPlaythrough::FilmedPlaythrough(std::vector<LevelAsset> levels, const Commo
         std::filesystem::create_directories(options.shots);
         options.play.aroundFrame = [this](const std::function<void()>& runFrame) {
             runFrame();
+            // A picture that a level takes of itself exists only if its frames are drawn.
+            if (IsFilmingIntoTexture()) darkroom.GetRenderer().Draw();
             if (game) ShootIfDue();
         };
     }

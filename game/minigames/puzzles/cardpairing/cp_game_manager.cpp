@@ -1,6 +1,7 @@
 #include "game/minigames/puzzles/cardpairing/cp_game_manager.h"
 
 #include "engine/core/log.h"
+#include "game/shell/helpers/extensions.h"
 
 namespace MiniGames::CardPairing {
 namespace {
@@ -35,11 +36,11 @@ void CPGameManager::ChoosePeople() {
     std::vector<Ref<Person>> chosenMen;
     std::vector<Ref<Person>> chosenWomen;
     for (int couple = 0; couple < kCouples; ++couple) {
-        chosenMen.emplace_back(TakeRandom(men))->GetObject().SetParent(*people);
-        chosenWomen.emplace_back(TakeRandom(women))->GetObject().SetParent(*people);
+        chosenMen.emplace_back(Extensions::RemoveRandom(men))->GetObject().SetParent(*people);
+        chosenWomen.emplace_back(Extensions::RemoveRandom(women))->GetObject().SetParent(*people);
     }
-    targetMan = TakeRandom(chosenMen);
-    targetWoman = TakeRandom(chosenWomen);
+    targetMan = Extensions::RemoveRandom(chosenMen);
+    targetWoman = Extensions::RemoveRandom(chosenWomen);
     targetMan->isTarget = targetWoman->isTarget = true;
 }
 

@@ -1,13 +1,14 @@
 #include "game/minigames/puzzles/cardpairing/model_manager.h"
 
 #include "engine/core/template.h"
+#include "game/shell/helpers/extensions.h"
 
 namespace MiniGames::CardPairing {
 
 void ModelManager::Insert(const std::vector<Person*>& people) {
     int index = 0;
     for (Person* person : people) {
-        person->GetObject().SetPosition(TakeRandom(positions)->Position());
+        person->GetObject().SetPosition(Extensions::RemoveRandom(positions)->Position());
         person->Initialize(index++);
     }
 }
@@ -28,7 +29,7 @@ Object& ModelManager::PoseCopyOf(const Person& person, int pose, const Vec3& pla
 Routine ModelManager::CloseShutter() {
     co_await Seconds(0.1f);
     // The frame of a load can take up that whole wait, and the photo would then stay blank.
-    co_await NextFrame();
+    co_await Frames(1);
     photoCamera->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/staging.h"
+#include "game/shell/helpers/extensions.h"
 
 namespace MiniGames::FindClues {
 
@@ -14,7 +15,7 @@ public:
 private:
     void Start() override {
         for (const Ref<Object>& object : objects) {
-            const Ref<Object> spot = TakeRandom(poses);
+            const Ref<Object> spot = Extensions::RemoveRandom(poses);
             object->SetPosition(spot->Position());
             object->SetParent(*spot->Parent());
         }
