@@ -151,7 +151,7 @@ void AddInterface(Scene& scene, LevelController& level) {
     Object& hud = art::Hud(scene);
     const art::Caption task =
         art::TaskBanner(hud, "😈", "Steal her husband!");
-    Object& hint = art::SwipeHint(hud, {.at = {0, -60}}, {200, 0}, /*bothWays=*/true, "Swipe to run");
+    Object& hint = art::SwipeHint(hud, {.at = {-60, 5}}, {180, 0}, /*bothWays=*/true, "Swipe to run");
     Object& you = art::YouMarker(*play.playerCharacters->player->Get<art::Person>().head);
     EachFrame(hud, [&, task] {
         if (play.isGrabbed) task.label.text = "Run for the exit!";

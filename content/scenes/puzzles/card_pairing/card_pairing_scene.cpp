@@ -133,7 +133,8 @@ void Celebrate(const CPGameManager& level) {
 
 void AddReactions(Scene& scene, const CPGameManager& level) {
     Object& director = scene.Create("Director");
-    ParticleSystem& mismatch = fx::Reaction(scene.Create("Podium", {0, 1, kSlots[0].z}), "💔", {.scale = 1.8f});
+    ParticleSystem& mismatch = fx::Reaction(scene.Create("Podium", {0, 0, kSlots[0].z}), "💔", {.scale = 1.8f});
+    mismatch.lifetime = 0.8f;
     EachFrame(director, [&, wasPaired = false]() mutable {
         for (Person* person : level.people->FindAllInChildren<Person>()) ActOutSetbacks(level, *person);
         const bool isPaired = level.leftFilled && level.rightFilled;

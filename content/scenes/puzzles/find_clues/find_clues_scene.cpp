@@ -49,7 +49,6 @@ void BuildBedroom(Scene& scene) {
     art::ArchedWindow(room.root, room.OnBackWall(kOnSill.x, kOnSill.y), art::View::Day);
     art::Picture(room.root, "💒", art::Sized(room.OnBackWall(-0.15f, 1.95f), 1.5f));
     art::WallLamp(room.root, room.OnBackWall(-1.65f, 2));
-    art::WallClock(room.root, room.OnBackWall(-0.9f, 3.95f));
     art::Bunting(room.root, room.OnBackWall(0, 4.5f, 0.05f), kRoomWidth);
     art::PottedPlant(room.root, art::Sized(room.OnBackWall(1.8f, 0, 0.5f), 1.2f));
     for (const float side : {-1.0f, 1.0f}) art::PottedPlant(room.root, {.at = {1.35f * side, 0, -2.7f}});

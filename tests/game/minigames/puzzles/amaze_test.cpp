@@ -58,7 +58,7 @@ TEST_F(Amaze, TheExitWinsOnlyWithTheHusbandAndIsCountedTwoSecondsLater) {
     EXPECT_TRUE(IsNear(play.sellectorTrigger->husband2->Position(),
                        play.playerCharacters->husbandPos->Position(), 0.001f));
 
-    Run(kToTheExit.substr(1));
+    Run(kToTheExit);
     ASSERT_EQ(level.State(), LevelState::Win);
     const float wonAt = game.Now();
     const Vec3 exit = mover.Position();

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(FindClues, EachHidingPlaceCoversAClueUntilItIsSearched) {
     Begin();
-    Object& clue = Named("Ring");
+    Object& clue = Named("Lipstick");
     for (const CluesGo* other : Scenes::FindAll<CluesGo>()) other->GetObject().SetActive(&other->GetObject() == &clue);
     for (const Ref<Object>& place : level.objectsToChoose) {
         SCOPED_TRACE(place->name);
@@ -56,7 +56,7 @@ TEST_F(FindClues, EachHidingPlaceCoversAClueUntilItIsSearched) {
 }
 
 TEST_F(FindClues, TheFirstTouchIsNoPickAndAClueCountsOnce) {
-    Object& clue = Named("Ring");
+    Object& clue = Named("Lipstick");
     clue.SetPosition({0, 1.5f, 0});
     game.Tap(PointOf(clue));
     game.Wait(0.15f);
@@ -97,8 +97,9 @@ TEST_F(FindClues, AHastilyTappedCurtainEndsAsItBegan) {
 
 TEST_F(FindClues, APropCannotBeFlungOutOfSight) {
     Begin();
-    const Object& prop = Named("Parcel");
+    std::size_t next = 0;
     for (const Vec2& corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
+        const Object& prop = level.dragRigidbody.at(next++)->GetObject();
         const Vec3 before = prop.Position();
         game.Drag(game.ScreenPointOf(prop.Get<Collider>().WorldCenter()), game.ScreenPoint(corner.x, corner.y));
         game.Wait(1.5f);
