@@ -21,7 +21,8 @@ Vec2 WayToGo(const GamePlay& play) {
         for (std::size_t way = 0; way < std::size(kDirections); ++way) {
             if (!junction->turner.goPos[way]) continue;
             const auto* next = &junction->turner.goPos[way]->Get<SellectorTrigger>();
-            if (seen.insert(next).second) open.emplace_back(next, junction == start ? kDirections[way] : first);
+            if (seen.insert(next).second)
+                open.emplace_back(next, junction == start ? kDirections[way] : first);
         }
     }
     throw std::runtime_error("The maze has no way to its goal.");

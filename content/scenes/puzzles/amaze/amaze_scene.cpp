@@ -59,9 +59,12 @@ Venue AddCouple(Object& envo, const Maze& maze, GamePlay& play, const art::Look&
     const art::Person& husband =
         art::Man(envo, {.at = Maze::PositionOf(maze.Find('H')), .facing = 180, .look = his});
     husband.animator->OnInteger("idle", 1, clips::Wave()).State("Win", clips::Dance());
-    husband.animator->OnTrigger("idlePlayer", clips::Lovestruck()).OnTrigger("run", clips::HappyRun()).Fade(0.08f);
+    husband.animator->OnTrigger("idlePlayer", clips::Lovestruck())
+        .OnTrigger("run", clips::HappyRun())
+        .Fade(0.08f);
     const art::Person& wife = art::Woman(
-        envo, {.at = Maze::PositionOf(maze.Find('W')), .facing = 165, .look = hers, .detail = art::Detail::Low});
+        envo,
+        {.at = Maze::PositionOf(maze.Find('W')), .facing = 165, .look = hers, .detail = art::Detail::Low});
     wife.animator->OnInteger("idle", 1, clips::PhoneCall()).OnTrigger("react", clips::Tantrum());
 
     Object& goal = art::EmojiMark(*husband.head, "💘", {0, 0.6f, 0});
@@ -78,7 +81,8 @@ Venue AddCouple(Object& envo, const Maze& maze, GamePlay& play, const art::Look&
     people.gamePlay = play;
     people.player = play.playerCharacters;
     people.wife = AddCharacter(*wife.root, wife);
-    art::NameTag(envo.Create("Exit", Maze::PositionOf(maze.Find('E'))), "EXIT", art::Tone::Green, {0, 2.3f, 0});
+    art::NameTag(envo.Create("Exit", Maze::PositionOf(maze.Find('E'))), "EXIT", art::Tone::Green,
+                 {0, 2.3f, 0});
     return {maze, people, AddCharacter(*husband.root, husband)};
 }
 
@@ -118,7 +122,7 @@ std::vector<Ref<ParticleSystem>> ExitConfetti(const Venue& venue) {
     return {fx::Confetti(envo, {.at = exit - kRight}), fx::Confetti(envo, {.at = exit + 0.5f * kRight})};
 }
 
-// Arrows round her feet show the ways that are open.
+// Arrows show the ways that are open: at her feet, but for the one that she would hide there.
 void AddArrows(const LevelController& level) {
     const GamePlay& play = *level.gamePlay;
     art::Shape arrow;
@@ -126,7 +130,8 @@ void AddArrows(const LevelController& level) {
     const std::array<const bool*, 4> isOpen{&play.Up, &play.Down, &play.Right, &play.Left};
     for (std::size_t way = 0; way < isOpen.size(); ++way) {
         Object& facing = *play.playerCharacters->turnPos[way];
-        Object& shown = art::PlaceBackdrop(facing, "Arrow", arrow, {.at = {0, 0.3f, 0.5f}});
+        const Vec3 at = way == SellectorTrigger::Turner::up ? Vec3{0, 1.8f, 0.25f} : Vec3{0, 0.3f, 0.5f};
+        Object& shown = art::PlaceBackdrop(facing, "Arrow", arrow, {.at = at});
         art::Pulse(shown, 0.15f, 0.7f);
         EachFrame(facing, [&level, &shown, open = isOpen[way]] {
             shown.SetActive(*open && level.State() != LevelState::Win);
@@ -149,10 +154,9 @@ void Celebrate(const Characters& player) {
 void AddInterface(Scene& scene, LevelController& level) {
     const GamePlay& play = *level.gamePlay;
     Object& hud = art::Hud(scene);
-    const art::Caption task =
-        art::TaskBanner(hud, "😈", "Steal her husband!");
-    Object& hint = art::SwipeHint(hud, {.at = {-60, 5}}, {180, 0}, /*bothWays=*/true, "Swipe to run");
-    Object& you = art::YouMarker(*play.playerCharacters->player->Get<art::Person>().head);
+    const art::Caption task = art::TaskBanner(hud, "😈", "Steal her husband!");
+    Object& hint = art::SwipeHint(hud, {.at = {-60, 25}}, {180, 0}, /*bothWays=*/true, "Swipe to run");
+    Object& you = art::YouMarker(*play.playerCharacters->player->Get<art::Person>().head, {0, 0.85f, 0});
     EachFrame(hud, [&, task] {
         if (play.isGrabbed) task.label.text = "Run for the exit!";
         if (!play.boxCollider->IsEnabled()) {

@@ -75,8 +75,10 @@ void AddSpeaker(Object& scenery, const Vec3& at) {
 void AddBar(Object& scenery, const Vec3& at) {
     art::Counter(scenery, {.at = at, .facing = 180}, 2, 0xe048a8);
     for (int place = 0; place < 4; ++place) {
-        const art::Placement top{.at = at + Vec3(0.45f * place - 0.68f, art::kCounterHeight, 0), .scale = 1.7f};
-        place % 2 == 0 ? art::Bottle(scenery, top, art::paint::Bright(place + 5)) : art::WineGlass(scenery, top);
+        const art::Placement top{.at = at + Vec3(0.45f * place - 0.68f, art::kCounterHeight, 0),
+                                 .scale = 1.7f};
+        place % 2 == 0 ? art::Bottle(scenery, top, art::paint::Bright(place + 5))
+                       : art::WineGlass(scenery, top);
     }
 }
 

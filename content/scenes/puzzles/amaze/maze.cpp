@@ -86,7 +86,8 @@ bool Maze::IsJunction(Cell cell) const {
     if (mark != ' ') return mark != 'W';
     const auto [up, down, right, left] = kSteps;
     const bool isStraight = IsOpen(cell, up) == IsOpen(cell, down) &&
-                            IsOpen(cell, left) == IsOpen(cell, right) && IsOpen(cell, up) != IsOpen(cell, left);
+                            IsOpen(cell, left) == IsOpen(cell, right) &&
+                            IsOpen(cell, up) != IsOpen(cell, left);
     return !isStraight;
 }
 

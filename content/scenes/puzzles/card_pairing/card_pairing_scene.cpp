@@ -87,8 +87,8 @@ void AddInterface(Scene& scene, const CPGameManager& level, const Sprite& pictur
     art::BodyText(print, "Find this couple!", {.at = {0, -85}, .size = {210, 30}}, 23);
     art::Icon(print, "📌", {.at = {104, 98}, .size = {34, 34}});
     Object& task = art::TaskBanner(hud, "🔍", "Tap to find them!").root;
-    Object& hint = art::Label(hud, "Tap him, then tap her", {.anchor = anchor::kBottom, .at = {0, 185}}, 32)
-                       .GetObject();
+    Object& hint =
+        art::Label(hud, "Tap him, then tap her", {.anchor = anchor::kBottom, .at = {0, 185}}, 32).GetObject();
 
     EachFrame(hud, [&, kHung] {
         hint.SetActive(level.touchable && !level.selecteds[0] && !level.selecteds[1]);
@@ -104,7 +104,8 @@ void ActOutSetbacks(const CPGameManager& level, Person& person) {
     Animator& animator = *person.animator;
     const bool holdsSlot = person.gender ? level.rightFilled && level.selecteds[1].Get() == &person
                                          : level.leftFilled && level.selecteds[0].Get() == &person;
-    const bool isHopping = !person.isLocked && person.GetObject().Position().y > person.firstPosition.y + 0.01f;
+    const bool isHopping =
+        !person.isLocked && person.GetObject().Position().y > person.firstPosition.y + 0.01f;
     const bool isUpset = animator.IsIn("Rejected") || animator.IsIn("Shrug");
     if (person.isLocked && !holdsSlot && animator.IsIn("idle")) {
         animator.Play("Rejected");
@@ -133,7 +134,8 @@ void Celebrate(const CPGameManager& level) {
 
 void AddReactions(Scene& scene, const CPGameManager& level) {
     Object& director = scene.Create("Director");
-    ParticleSystem& mismatch = fx::Reaction(scene.Create("Podium", {0, 0, kSlots[0].z}), "💔", {.scale = 1.8f});
+    ParticleSystem& mismatch =
+        fx::Reaction(scene.Create("Podium", {0, 0, kSlots[0].z}), "💔", {.scale = 1.8f});
     mismatch.lifetime = 0.8f;
     EachFrame(director, [&, wasPaired = false]() mutable {
         for (Person* person : level.people->FindAllInChildren<Person>()) ActOutSetbacks(level, *person);

@@ -12,7 +12,9 @@ Shape Shards(Paint color) {
     constexpr int kCount = 9;
     Shape shards;
     for (int shard = 0; shard < kCount; ++shard) {
-        shards.Extrusion({{-0.06f, 0}, {0.07f, 0.02f}, {0, 0.12f}}, 0.025f, shard % 3 ? color : color.Lighter(0.7f))
+        shards
+            .Extrusion({{-0.06f, 0}, {0.07f, 0.02f}, {0, 0.12f}}, 0.025f,
+                       shard % 3 ? color : color.Lighter(0.7f))
             .Turned(70, 83.0f * shard, 0)
             .At(shard % 2 ? 0.25f : 0.3f, 0.02f, 0)
             .Turned(0, 360.0f * shard / kCount, 0);

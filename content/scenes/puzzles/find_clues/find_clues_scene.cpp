@@ -16,7 +16,8 @@ using namespace find_clues;
 using MiniGames::ObjectList;
 
 constexpr Framing kRoomView{.from = {0, 8.6f, -8.3f}, .towards = {0, 0.6f, 1.1f}, .fieldOfView = 30};
-constexpr Framing kShowdownView{.from = {0.6f, 3.6f, -5.4f}, .towards = {0.8f, 1.2f, 0.5f}, .blendSeconds = 0.7f};
+constexpr Framing kShowdownView{
+    .from = {0.6f, 3.6f, -5.4f}, .towards = {0.8f, 1.2f, 0.5f}, .blendSeconds = 0.7f};
 constexpr float kBackWall = 2.3f;
 constexpr float kRoomWidth = 4.4f;
 constexpr Vec3 kBed{-0.92f, 0, 1.17f};
@@ -27,7 +28,8 @@ constexpr Vec3 kOnSill{0.85f, 1.05f, 2.08f};
 constexpr Vec3 kInVase{-1.25f, 0, -1.25f};
 constexpr Vec3 kUnderRug{0.62f, 0, -1.22f};
 // There is a loose prop on each of these.
-constexpr Vec3 kOnFloor[] = {{-0.55f, 0, -1.35f}, {-0.75f, 0, -0.42f}, {0.15f, 0, -0.36f}, {1.15f, 0, -0.36f}};
+constexpr Vec3 kOnFloor[] = {
+    {-0.55f, 0, -1.35f}, {-0.75f, 0, -0.42f}, {0.15f, 0, -0.36f}, {1.15f, 0, -0.36f}};
 
 void AddSolid(Object& parent, const Vec3& topMiddle, const Vec3& size) {
     parent.Create("Solid", topMiddle - kUp * size.y / 2.0f).Add<BoxCollider>(size).friction = 0.5f;
@@ -65,7 +67,8 @@ ObjectList AddHidingPlaces(Scene& scene, LevelController& level) {
     auto& shuffle = things.Add<ShuffleItems>();
     shuffle.objects = LooseProps(things);
     for (const Vec3& place : kOnFloor) shuffle.poses.emplace_back(things.Create("Spot", place));
-    for (const Ref<Object>& prop : shuffle.objects) level.dragRigidbody.emplace_back(prop->Get<DragRigidbody>());
+    for (const Ref<Object>& prop : shuffle.objects)
+        level.dragRigidbody.emplace_back(prop->Get<DragRigidbody>());
 
     ObjectList spots = shuffle.poses;
     level.objectsToChoose = shuffle.objects;
@@ -132,7 +135,8 @@ ObjectList AddClues(Scene& scene, Object& hud) {
 void AddCouple(Scene& scene, const SelectClues& search) {
     const art::Person& husband =
         art::Man(scene, {.at = {0.42f, 0, 0.42f}, .facing = 170, .look = looks::Boyfriend()});
-    const art::Person& wife = art::Woman(scene, {.at = {1.25f, 0, 0.42f}, .facing = 200, .look = looks::Wife()});
+    const art::Person& wife =
+        art::Woman(scene, {.at = {1.25f, 0, 0.42f}, .facing = 200, .look = looks::Wife()});
     husband.animator->Start("Innocent", clips::HandsBehindBack()).State("Scared", clips::Scared());
     husband.animator->State("Caught", clips::Beg());
     wife.animator->Start("Suspicious", clips::Think()).State("Cross", clips::Impatient());

@@ -26,7 +26,9 @@ MeshData Weave(const Cloth& cloth, bool isOpen) {
     constexpr int kStripes = 7;
     Shape shape;
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-        const auto surface = [&](float u, float v) { return cloth.drape((stripe + u) / kStripes, v, isOpen); };
+        const auto surface = [&](float u, float v) {
+            return cloth.drape((stripe + u) / kStripes, v, isOpen);
+        };
         shape.Loft(6, 16, surface, stripe % 2 == 0 ? cloth.color : cloth.stripes).TwoSided();
     }
     return shape.Build();

@@ -25,7 +25,9 @@ protected:
         game.Tap(game.ScreenPoint(0.5f, 0.2f));
         game.Wait(1);
     }
-    Object& Named(std::string_view name) const { return *Ref<Object>(level.GetScene().Root().FindChild(name)); }
+    Object& Named(std::string_view name) const {
+        return *Ref<Object>(level.GetScene().Root().FindChild(name));
+    }
 
     Playthrough game{"FindClues"};
     LevelController& level = game.Find<LevelController>();
@@ -35,7 +37,8 @@ protected:
 TEST_F(FindClues, EachHidingPlaceCoversAClueUntilItIsSearched) {
     Begin();
     Object& clue = Named("Lipstick");
-    for (const CluesGo* other : Scenes::FindAll<CluesGo>()) other->GetObject().SetActive(&other->GetObject() == &clue);
+    for (const CluesGo* other : Scenes::FindAll<CluesGo>())
+        other->GetObject().SetActive(&other->GetObject() == &clue);
     for (const Ref<Object>& place : level.objectsToChoose) {
         SCOPED_TRACE(place->name);
         clue.SetPosition(place->Position());
@@ -101,7 +104,8 @@ TEST_F(FindClues, APropCannotBeFlungOutOfSight) {
     for (const Vec2& corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
         const Object& prop = level.dragRigidbody.at(next++)->GetObject();
         const Vec3 before = prop.Position();
-        game.Drag(game.ScreenPointOf(prop.Get<Collider>().WorldCenter()), game.ScreenPoint(corner.x, corner.y));
+        game.Drag(game.ScreenPointOf(prop.Get<Collider>().WorldCenter()),
+                  game.ScreenPoint(corner.x, corner.y));
         game.Wait(1.5f);
         EXPECT_GT(glm::distance(prop.Position(), before), 0.2f);
         const Vec2 seen = game.ScreenPointOf(prop.Get<Collider>().WorldCenter());
