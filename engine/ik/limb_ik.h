@@ -12,6 +12,8 @@ public:
     Goal spine;
     // Takes the hips to the target's place and rotation while the feet stay planted.
     Goal pelvis;
+    // One of this person's bones, which the pelvis goal then turns in place of the hips.
+    Ref<Object> pelvisBone;
     LookGoal lookAt;
 
     void Solve(SolvePass pass) override;

@@ -39,6 +39,12 @@ std::vector<StoredValues> Counting(const std::string& key, int count, int first)
     return variants;
 }
 
+void TapToStart(Playthrough& game, float seconds) {
+    game.Wait(1);
+    game.Tap(game.ScreenCentre());
+    game.Wait(seconds);
+}
+
 std::optional<GameState> Follow(Playthrough& game, const Route& route) {
     if (route.leadIn) route.leadIn(game);
     return route.result ? game.PlayLevel(route.play) : game.PlayLevel(route.play, /*patienceSeconds=*/1);

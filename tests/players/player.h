@@ -42,6 +42,9 @@ public:
 // The variants of a level that a stored counter picks, from `first` on.
 std::vector<StoredValues> Counting(const std::string& key, int count, int first = 0);
 
+// Takes a second to read the task, taps to start, and waits that long for the level to open up.
+void TapToStart(Playthrough& game, float seconds);
+
 // Plays the route from where the game stands, and answers the level's result.
 std::optional<GameState> Follow(Playthrough& game, const Route& route);
 

@@ -17,6 +17,12 @@ Caption TaskBanner(Object& hud, std::string_view emoji, std::string task, Placem
     return {root, Label(root, std::move(task), words, 38)};
 }
 
+Caption StartBanner(Object& hud, std::string_view emoji, std::string task) {
+    const Caption banner = TaskBanner(hud, emoji, std::move(task));
+    Pulse(Label(banner.root, "Tap to start", {.at = {0, 70}}, 34).GetObject());
+    return banner;
+}
+
 Caption PopInBanner(Object& hud, std::string text, Tone tone, Placement placement) {
     Object& root = AddRect(hud, "PopInBanner", placement);
     Object& plate = AddPanel(root, "Plate", {}, CandyStyle(tone, 30)).GetObject();

@@ -15,6 +15,9 @@ Caption TaskBanner(engine::Object& hud, std::string_view emoji, std::string task
                    engine::Placement placement = {.anchor = engine::anchor::kBottom, .at = {0, 98}},
                    Tone tone = Tone::Gold);
 
+// The task banner of a level that waits for a first touch: a throbbing "Tap to start" stands over it.
+Caption StartBanner(engine::Object& hud, std::string_view emoji, std::string task);
+
 // A place for a shout that leaves the heads of standing people clear.
 inline constexpr engine::Placement kHighBanner{.anchor = engine::anchor::kTop, .at = {0, -195}};
 

@@ -1,4 +1,4 @@
-#include "content/scenes/stage.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "game/minigames/pranks/cupnew/characters.h"
 #include "game/minigames/pranks/cupnew/fx_controller.h"
 #include "game/minigames/pranks/cupnew/target_poser.h"
@@ -16,7 +16,7 @@ constexpr art::Placement kManSeat{.at = {-0.62f, 0, -0.1f}, .facing = 108};
 constexpr art::Placement kWifeSeat{.at = {-0.04f, 0, 0.66f}, .facing = 180};
 constexpr Vec3 kGlass{0.06f, art::kTableHeight, 0.05f};
 constexpr Vec3 kPhone{0.2f, art::kTableHeight + 0.01f, 0.14f};
-constexpr float kSqueezeHeight = 0.36f;
+constexpr float kSqueezeHeight = 0.3f;
 
 void AddGarden(Scene& scene) {
     Object& garden = art::Scenery(scene, "Garden");
@@ -74,20 +74,17 @@ void GiveLemon(Scene& scene, const art::Person& player, Visuals& visuals) {
     drops.GetObject().Add<FxController>().waterDrop = drops;
 }
 
-TargetPoser& AddGaze(Scene& scene, const art::Person& wife, Object& bar) {
+TargetPoser& AddWatch(Scene& scene, const art::Person& wife, Object& bar) {
     auto& poser = scene.Create("Gaze").Add<TargetPoser>();
     poser.manPos = scene.Create("Man", {-0.62f, 1.27f, -0.1f});
     poser.lookPhonePos = scene.Create("Phone", kPhone + Vec3(0, 0.15f, -0.15f));
     poser.wifeLookAtTarget = scene.Create("LookAt", poser.manPos->Position());
-    auto& gaze = wife.root->Add<LookAtIk>();
-    gaze.target = poser.wifeLookAtTarget;
-    gaze.positionWeight = 1;
-
+    AddGaze(wife, *poser.wifeLookAtTarget, 1);
     poser.danger = fx::Danger(*wife.head);
     poser.greenC = art::palette::kGreen;
     poser.redC = art::palette::kRed;
     poser.lookAreaImg = art::WatchLamp(bar, {});
-    poser.lookAreaImg->GetObject().SetLocalScale(1 / Characters::kOpenBarScale);
+    Collapse(bar, Characters::kOpenBarScale);
     return poser;
 }
 
@@ -113,16 +110,15 @@ void BuildCupNew(Scene& scene) {
     GiveLemon(scene, player, *cast.visuals[0]);
 
     Object& hud = art::Hud(scene);
-    cast.task = art::TaskBanner(hud, "🍋", "Sour her drink!").root;
-    cast.bar = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -170}});
-    cast.bar->SetLocalScale(0);
+    cast.task = art::StartBanner(hud, "🍋", "Sour her drink!").root;
+    cast.bar = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -215}});
     cast.you = art::YouMarker(*player.head, {0, 0.3f, 0});
     cast.tutorial =
         art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold to squeeze!");
 
     auto& level = scene.Create("Level").Add<LevelController>();
     level.characters = cast;
-    level.targetPoser = AddGaze(scene, wife, *cast.bar);
+    level.targetPoser = AddWatch(scene, wife, *cast.bar);
 }
 
 }  // namespace content

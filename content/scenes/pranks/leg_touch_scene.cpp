@@ -1,4 +1,5 @@
-#include "content/scenes/stage.h"
+#include "content/scenes/pranks/hold_coach.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/ik/hand_holding_rig.h"
 #include "game/minigames/pranks/legtouch/bar.h"
 #include "game/minigames/pranks/legtouch/characters.h"
@@ -77,22 +78,34 @@ Visuals& CastWife(Scene& scene, const art::Person& wife) {
 }
 
 Bar& AddBar(Object& hud, Visuals& wife) {
-    Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
-    holder.SetLocalScale(0);
-    Object& content = AddRect(holder, "Content", {});
-    content.SetLocalScale(1 / Bar::kOpenScale);
-    wife.dangerlevel = art::WatchLamp(content, {.at = {-185, -34}});
+    const art::Bar look = CollapsedBar(hud, "💘", static_cast<float>(Bar::kWinningFill), Bar::kOpenScale);
+    auto& bar = look.root.Add<Bar>();
+    bar.progressbar = look.fill;
+    bar.perfect = art::PopInBanner(hud, "He's yours! 😍", art::Tone::Green, art::kHighBanner).root;
+    bar.blow = fx::Confetti(hud.GetScene(), {.at = {0, 1, -0.3f}});
+
+    wife.dangerlevel = art::WatchLamp(*look.root.Children().front(), {.at = {-205, -30}});
     wife.greenc = art::palette::kGreen;
     wife.redc = art::palette::kRed;
-
-    auto& bar = holder.Add<Bar>();
-    bar.progressbar = art::ProgressBar(content, {.placement = {.at = {30, 0}, .size = {300, 26}},
-                                                 .emoji = "💘",
-                                                 .fullAt = static_cast<float>(Bar::kWinningFill)})
-                          .fill;
-    bar.perfect = art::PopInBanner(hud, "He's yours! 😍", art::Tone::Green).root;
-    bar.blow = fx::Confetti(hud.GetScene(), {.at = {0, 1, -0.3f}});
     return bar;
+}
+
+// Her line of sight sweeps the floor under the table as she bends down.
+void AddSearchlight(Scene& scene, const Visuals& wife) {
+    Object& eyes = art::Group(scene, "Searchlight", {.at = {0.1f, 0.03f, 0.55f}, .facing = 183});
+    Object& fan = art::DangerCone(eyes, {.length = 1.9f, .angle = 56, .flat = true});
+    EachFrame(eyes, [&] { fan.SetLocalScale(wife.bipedIK->spine.positionWeight); });
+}
+
+void AddLesson(Object& hud, LevelController& level) {
+    const Visuals& player = *level.characters->Visuals[0];
+    const Visuals& wife = *level.characters->Visuals[2];
+    level.tutorial = art::TutorialOnceHand(hud, kCoachedHand);
+    AddHoldCoach(hud, {.emoji = "👠",
+                       .invitation = "Hold to play footsie!",
+                       .isInPlay = [&] { return level.State() == LevelState::GamePlay; },
+                       .isWatched = [&] { return wife.bipedIK->spine.positionWeight > 0; },
+                       .isPranking = [&] { return player.bipedIK->rightFoot.positionWeight > 0; }});
 }
 
 void HoldHands(Scene& scene, Visuals& man, Visuals& wife) {
@@ -105,13 +118,6 @@ void HoldHands(Scene& scene, Visuals& man, Visuals& wife) {
     man.lookAtIK->positionWeight = wife.lookAtIK->positionWeight = 0.25f;
 }
 
-KissingRig& AddKiss(Scene& scene, Visuals& player, Visuals& man) {
-    auto& rig = scene.Create("Kiss").Add<KissingRig>();
-    rig.partner1.body = player.fullBodyBipedIK;
-    rig.partner2.body = man.fullBodyBipedIK;
-    rig.SetEnabled(false);
-    return rig;
-}
 
 // The man melts while the foot is on his shin, his wife frowns as she bends down, and the kiss is filmed.
 void AddReactions(const Characters& cast, const art::Person& man, const art::Person& wife) {
@@ -152,19 +158,19 @@ void BuildLegTouch(Scene& scene) {
 
     auto& cast = scene.Create("Characters").Add<Characters>();
     cast.Visuals = {CastPlayer(scene, player), CastMan(scene, man), CastWife(scene, wife)};
-    cast.kissingRig = AddKiss(scene, *cast.Visuals[0], *cast.Visuals[1]);
+    cast.kissingRig = AddKiss(scene, *cast.Visuals[0]->fullBodyBipedIK, *cast.Visuals[1]->fullBodyBipedIK);
     HoldHands(scene, *cast.Visuals[1], *cast.Visuals[2]);
     AddReactions(cast, man, wife);
+    AddSearchlight(scene, *cast.Visuals[2]);
     level.characters = cast;
 
     Object& hud = art::Hud(scene);
-    cast.story = art::TaskBanner(hud, "😈", "Play footsie with him!").root;
+    cast.story = art::StartBanner(hud, "😈", "Play footsie with him!").root;
     cast.balon = art::ThoughtBalloon(*man.head, "🥱", {0, 0.32f, 0}).root;
     cast.tablo = art::YouMarker(*player.head, {0, 0.3f, 0});
     level.bar = AddBar(hud, *cast.Visuals[2]);
-    level.fail = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red).root;
-    level.tutorial = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 150}},
-                                           "Hold, but not while she looks!");
+    level.fail = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red, art::kHighBanner).root;
+    AddLesson(hud, level);
 }
 
 }  // namespace content

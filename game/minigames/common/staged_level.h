@@ -5,8 +5,9 @@
 namespace MiniGames {
 
 // A level's controller that owns a state of its own, and announces each change before it reacts to it.
-template <class LevelState>
-class StagedLevel : public MiniGameController {
+// One that leaves the touches to another component has Behaviour as its base.
+template <class LevelState, class Base = MiniGameController>
+class StagedLevel : public Base {
 public:
     Event<LevelState> OnLevelStateChanged;
 

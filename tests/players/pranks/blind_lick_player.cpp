@@ -7,16 +7,11 @@ namespace {
 
 using namespace MiniGames::BlindLick;
 
-void Begin(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenCentre());
-    game.Wait(1);
-}
 
 // Licks while the lamp is green, and then presses that button.
 std::function<void(Playthrough&)> LickAndChoose(const char* button) {
     return [button](Playthrough& game) {
-        Begin(game);
+        TapToStart(game, 1);
         const auto& level = game.Find<BlindLickLevelController>();
         const Image& lamp = *level.spawner->EnemyVisual().dangerAreaImg;
         game.HoldWhile([&] { return lamp.color == level.ikSettings->greenColor; },
@@ -27,7 +22,7 @@ std::function<void(Playthrough&)> LickAndChoose(const char* button) {
 }
 
 void HoldRegardless(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1);
     game.Press(game.ScreenCentre());
 }
 

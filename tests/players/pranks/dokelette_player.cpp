@@ -6,21 +6,16 @@ namespace {
 
 using namespace MiniGames::Dokelette;
 
-void Begin(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenCentre());
-    game.Wait(1.5f);
-}
 
 void HoldWhileTheLampIsGreen(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1.5f);
     const auto& watch = game.Find<WomanHeadController>();
     game.HoldWhile([&] { return watch.lookArea->material.color == watch.green; },
                    [] { return LevelController::instance->levelState() != LevelStates::Gameplay; });
 }
 
 void HoldRegardless(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1.5f);
     game.Press(game.ScreenCentre());
 }
 

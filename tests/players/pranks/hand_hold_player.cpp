@@ -6,28 +6,23 @@ namespace {
 
 using namespace MiniGames::HandHold;
 
-void Begin(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenCentre());
-    game.Wait(1);
-}
 
 void HoldWhileHerSightIsGreen(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1);
     const Visuals& bride = game.Find<Characters>().coupleLeftVisual();
     game.HoldWhile([&] { return bride.img->color == bride.green; },
                    [] { return LevelController::current->State() != LevelState::GamePlay; });
 }
 
 void HoldRegardless(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1);
     game.Press(game.ScreenCentre());
 }
 
 const Player kPlayer("HandHold",
                      {{"win", GameState::Complete, HoldWhileHerSightIsGreen},
                       {"fail", GameState::Fail, HoldRegardless},
-                      {"late", GameState::Fail, Begin}},
+                      {"late", GameState::Fail, [](Playthrough& game) { TapToStart(game, 1); }}},
                      Counting("HandHoldIndexCounter", 2));
 
 }  // namespace

@@ -6,21 +6,16 @@ namespace {
 
 using namespace MiniGames::LegTouch;
 
-void Begin(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenCentre());
-    game.Wait(1.5f);
-}
 
 void HoldWhileTheLampIsGreen(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1.5f);
     const Visuals& wife = *game.Find<Characters>().wife;
     game.HoldWhile([&] { return wife.dangerlevel->color == wife.greenc; },
                    [] { return LevelController::current->State() != LevelState::GamePlay; });
 }
 
 void HoldRegardless(Playthrough& game) {
-    Begin(game);
+    TapToStart(game, 1.5f);
     const Visuals& wife = *game.Find<Characters>().wife;
     game.Notice([&] { return wife.danger->IsPlaying(); });
     game.Press(game.ScreenCentre());

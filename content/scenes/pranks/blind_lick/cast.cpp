@@ -2,7 +2,7 @@
 
 #include "content/art/clips/stock.h"
 #include "content/scenes/stage.h"
-#include "game/minigames/pranks/blindlick/visuals.h"
+#include "game/minigames/pranks/blindlick/spawner.h"
 
 namespace content::blind_lick {
 namespace {
@@ -179,7 +179,9 @@ void BuildMan(Object& seat) {
 }
 
 void BuildWoman(Object& seat) {
-    const art::Person& woman = art::Woman(seat, {.wardrobe = looks::Women(), .seated = true});
+    std::vector<art::Look> wardrobe = looks::Women();
+    std::swap(wardrobe.front(), wardrobe.at(Spawner::kUsualHeroineOutfit));
+    const art::Person& woman = art::Woman(seat, {.wardrobe = std::move(wardrobe), .seated = true});
     Visuals& visuals = AddVisuals(seat, woman, Spoon(seat));
     visuals.rightHandPoser->SetLocalPosition({0.12f, 0.86f, 0.4f});
     visuals.lookPos->SetLocalPosition({-0.1f, 0.98f, 0.6f});

@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/blind_lick/parlour.h"
+#include "content/scenes/pranks/blind_lick/places.h"
 
 namespace content::blind_lick {
 namespace {

@@ -1,14 +1,17 @@
 #include "content/scenes/pranks/blind_lick/acting.h"
 #include "content/scenes/pranks/blind_lick/cast.h"
-#include "content/scenes/pranks/blind_lick/parlour.h"
+#include "content/scenes/pranks/blind_lick/places.h"
+#include "content/scenes/pranks/hold_coach.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/blindlick/buttons.h"
 #include "game/minigames/pranks/blindlick/door.h"
 #include "game/minigames/pranks/blindlick/ik_settings.h"
 #include "game/minigames/pranks/blindlick/progress_bar.h"
+#include "game/minigames/pranks/blindlick/scene_data.h"
 #include "game/minigames/pranks/blindlick/spawner.h"
 
-// A sofa in an ice-cream parlour: the player on the left, the man in the middle, his partner on the right.
+// A seat for three, in a parlour or on a beach: the player on the left, the man in the middle, his partner on the right.
 namespace content {
 namespace {
 
@@ -57,40 +60,36 @@ void AddAnchors(Scene& scene, CharacterController& input) {
 }
 
 void AddBar(Object& hud, CharacterController& input) {
-    input.bar = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
-    input.bar->SetLocalScale(0);
-    auto& bar = input.bar->Add<ProgressBar>();
-    const art::Bar look = art::ProgressBar(
-        *input.bar, {.placement = {.size = {300, 26}}, .emoji = "🍦", .fullAt = bar.completeAmount});
-    look.root.SetLocalScale(1 / CharacterController::kOpenBarScale);
+    const art::Bar look = CollapsedBar(hud, "🍦", ProgressBar::kUsualMark, CharacterController::kOpenBarScale);
+    input.bar = look.root;
+    auto& bar = look.root.Add<ProgressBar>();
     bar.progressbar = look.fill;
     bar.blindLickLevelController = input.blindLickLevelController;
     input.progressBar = bar;
 }
 
-// Shows from the start of play until the first lick has counted.
-void AddHint(Object& hud, const CharacterController& input) {
-    Object& hint = art::HoldHint(hud, {.anchor = anchor::kBottom, .at = {0, 150}}, "Hold while she reads!");
-    hint.SetActive(false);
-    EachFrame(input.GetObject(), [&] {
-        hint.SetActive(input.blindLickLevelController->State() == LevelState::Gameplay &&
-                       input.progressBar->progressbar->FillAmount() == 0);
+void AddLesson(Object& hud, const CharacterController& input) {
+    const Spawner& people = *input.spawner;
+    const auto isInPlay = [&] { return input.blindLickLevelController->State() == LevelState::Gameplay; };
+    const auto isWatched = [&] { return people.EnemyVisual().dangerAreaImg->color != input.ikSettings->greenColor; };
+    AddHoldCoach(hud, {.emoji = "🍦",
+                       .invitation = "Hold while she reads!",
+                       .isInPlay = isInPlay,
+                       .isWatched = isWatched,
+                       .isPranking = [&] { return people.PlayerVisual().lookAtIK->positionWeight > 0; }});
+    Object& hand = art::HoldHint(hud, kCoachedHand, "");
+    hand.SetActive(false);
+    EachFrame(input.GetObject(), [&, isInPlay] {
+        hand.SetActive(isInPlay() && input.progressBar->progressbar->FillAmount() == 0);
     });
 }
 
 Buttons& AddButtons(Object& hud, BlindLickLevelController& level) {
     auto& buttons = level.GetObject().Add<Buttons>();
     buttons.blindLickLevelController = level;
-    const auto add = [&](const char* name, const art::Choice& choice, float x,
-                         void (Buttons::*press)()) -> Object& {
-        Button& button = art::ChoiceButton(hud, name, choice, {.anchor = anchor::kBottom, .at = {x, 160}});
-        button.onClick.Add(buttons, press);
-        button.GetObject().SetLocalScale(0);
-        return button.GetObject();
-    };
-    buttons.winButton = add("WinButton", {"💋", "Kiss him", art::Tone::Pink}, -170, &Buttons::WinButton);
-    buttons.vipButton = add("VipButton", {"🍦", "Eat it all", art::Tone::Gold, true}, 0, &Buttons::VipButtom);
-    buttons.loseButton = add("FailButton", {"🚪", "Sneak off"}, 170, &Buttons::FailButtom);
+    buttons.winButton = CollapsedChoice(hud, "WinButton", {"💋", "Kiss him", art::Tone::Pink}, -1, buttons, [&] { buttons.WinButton(); });
+    buttons.vipButton = CollapsedChoice(hud, "VipButton", {"🍦", "Eat it all", art::Tone::Gold, true}, 0, buttons, [&] { buttons.VipButtom(); });
+    buttons.loseButton = CollapsedChoice(hud, "FailButton", {"🚪", "Sneak off"}, 1, buttons, [&] { buttons.FailButtom(); });
     return buttons;
 }
 
@@ -110,7 +109,7 @@ IkSettings& AddIkSettings(BlindLickLevelController& level) {
 
 void BuildBlindLick(Scene& scene) {
     auto& level = scene.Create("Level").Add<BlindLickLevelController>();
-    level.door = AddDoor(scene, blind_lick::Parlour(scene));
+    level.door = AddDoor(scene, SceneData::LickIndex() % 2 == 0 ? blind_lick::Parlour(scene) : blind_lick::Beach(scene));
     level.spawner = AddSpawner(scene);
 
     auto& input = scene.Create("Input").Add<CharacterController>();
@@ -122,15 +121,15 @@ void BuildBlindLick(Scene& scene) {
     AddAnchors(scene, input);
 
     Object& hud = art::Hud(scene);
-    input.task = art::TaskBanner(hud, "🥸", "Lick his ice cream!").root;
+    input.task = art::StartBanner(hud, "🥸", "Lick his ice cream!").root;
     AddBar(hud, input);
-    AddHint(hud, input);
+    AddLesson(hud, input);
     level.buttons = AddButtons(hud, level);
 
     auto& acting = scene.Create("Acting").Add<blind_lick::Acting>();
     acting.rules = input;
     acting.question =
-        art::PopInBanner(hud, "What now?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 315}})
+        art::PopInBanner(hud, "What now?", art::Tone::Purple, {.anchor = anchor::kBottom, .at = {0, 295}})
             .root;
     acting.busted = art::PopInBanner(hud, "Busted! 😡", art::Tone::Red, art::kHighBanner).root;
     acting.won = art::PopInBanner(hud, "So sweet! 😍", art::Tone::Green, art::kHighBanner).root;

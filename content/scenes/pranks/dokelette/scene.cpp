@@ -1,5 +1,7 @@
 #include "content/art/clips/stock.h"
 #include "content/scenes/pranks/dokelette/rooms.h"
+#include "content/scenes/pranks/hold_coach.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/ik/hand_holding_rig.h"
 #include "game/minigames/pranks/dokelette/animator_controller.h"
 #include "game/minigames/pranks/dokelette/random_spawner.h"
@@ -77,12 +79,6 @@ Object& AddToyGun(const art::Person& owner) {
     return gun;
 }
 
-LookAtIk& AddGaze(const art::Person& person, Object& target, float weight) {
-    auto& gaze = person.root->Add<LookAtIk>();
-    gaze.target = target;
-    gaze.positionWeight = weight;
-    return gaze;
-}
 
 // A disc over the partner's head, green while it is safe.
 SpriteRenderer& AddWatchLamp(Object& holder) {
@@ -101,12 +97,7 @@ SpriteRenderer& AddWatchLamp(Object& holder) {
 
 void AddBalloon(TouchController& touch, Object& head) {
     const art::Caption balloon = art::SpeechBalloon(head, "", {0, 0.3f, 0});
-    const std::vector<Object*> parts = balloon.root.Children();
-    Object& enlarged = AddRect(balloon.root, "Enlarged", {});
-    for (Object* part : parts) part->SetParent(enlarged, false);
-    enlarged.SetLocalScale(1 / TouchController::kOpenBalloonScale);
-    balloon.root.SetLocalScale(0);
-    touch.baloon = balloon.root;
+    touch.baloon = Collapse(balloon.root, TouchController::kOpenBalloonScale);
     touch.baloonText = balloon.label;
     touch.texttes = {"Are you wifi? I feel a connection.", "Oops, I dropped a kiss!",
                      "Is her phone your rival too?",       "Me? Just yawning.",
@@ -174,22 +165,25 @@ void AddEndings(Scene& scene, const Cast& cast, const TouchController& touch, Lo
                      art::Group(scene, "HerSpot", {.at = {0.64f, 0, -0.2f}, .facing = -95})};
     endings.lookAtIKs = {AddGaze(cast.man, *touch.manTarget, 1), touch.lookatPlayerIk, phoneGaze};
     endings.cry = fx::Tears(*cast.partner.head);
-    endings.kissingRig = endings.GetObject().Add<KissingRig>();
-    endings.kissingRig->partner1.body = touch.player;
-    endings.kissingRig->partner2.body = touch.manIk;
-    endings.kissingRig->SetEnabled(false);
+    endings.kissingRig = AddKiss(scene, *touch.player, *touch.manIk);
 }
 
 void AddHints(Object& hud, LevelController& level, TouchController& touch, const Cast& cast) {
-    Object& barHolder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
-    barHolder.SetLocalScale(0);
-    touch.progreesBar =
-        art::ProgressBar(barHolder, {.placement = {.size = {300, 26}},
-                                     .emoji = "💋",
-                                     .fullAt = static_cast<float>(TouchController::kWinningFill)})
-            .fill;
-    level.tutor = {art::TaskBanner(hud, "😘", "Blow him kisses!").root, barHolder};
-    art::TutorialHand(hud, {.anchor = anchor::kBottom, .at = {0, 140}}, "Hold while she texts!");
+    const auto& watch = cast.partner.root->Get<WomanHeadController>();
+    const art::Bar bar = CollapsedBar(hud, "💋", static_cast<float>(TouchController::kWinningFill), 1);
+    touch.progreesBar = bar.fill;
+    level.tutor = {art::StartBanner(hud, "😘", "Blow him kisses!").root, bar.root};
+    art::TutorialHand(hud, kCoachedHand);
+    // The warning comes when the lamp is more red than green.
+    const auto isWatched = [&watch, &level] {
+        const Color lamp = watch.lookArea->material.color;
+        return level.isLooking || lamp.r > lamp.g;
+    };
+    AddHoldCoach(hud, {.emoji = "😘",
+                       .invitation = "Hold while she texts!",
+                       .isInPlay = [&] { return level.levelState() == LevelStates::Gameplay; },
+                       .isWatched = isWatched,
+                       .isPranking = [&] { return touch.playerAnimator->IsIn("Blow"); }});
     Object& you = art::YouMarker(*cast.player.head, {0, 0.3f, 0});
     EachFrame(hud, [&] { you.SetActive(level.levelState() == LevelStates::Start); });
 }

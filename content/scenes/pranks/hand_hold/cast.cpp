@@ -1,6 +1,7 @@
 #include "content/scenes/pranks/hand_hold/cast.h"
 
 #include "content/art/clips/stock.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/ik/hand_poser.h"
 #include "engine/ui/shapes.h"
 #include "game/minigames/pranks/handhold/visuals.h"
@@ -105,12 +106,7 @@ void AddFieldOfSight(Object& root, Visuals& bride) {
 
 void AddBalloon(Object& head, Visuals& bride) {
     const art::Caption balloon = art::SpeechBalloon(head, "", {0, 0.33f, 0});
-    const std::vector<Object*> parts = balloon.root.Children();
-    Object& enlarged = AddRect(balloon.root, "Enlarged", {});
-    enlarged.SetLocalScale(1 / Visuals::kBalloonScale);
-    for (Object* part : parts) part->SetParent(enlarged, false);
-    balloon.root.SetLocalScale(0);
-    bride.talkBaloon = balloon.root;
+    bride.talkBaloon = Collapse(balloon.root, Visuals::kBalloonScale);
     bride.baloontext = balloon.label;
 }
 

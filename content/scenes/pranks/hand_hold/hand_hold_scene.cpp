@@ -1,5 +1,7 @@
 #include "content/scenes/pranks/hand_hold/cast.h"
 #include "content/scenes/pranks/hand_hold/venues.h"
+#include "content/scenes/pranks/hold_coach.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/ik/hand_poser.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/handhold/characters.h"
@@ -27,12 +29,8 @@ constexpr Vec3 kPlayerSpot{-0.69f, 0, -0.12f};
 constexpr Vec3 kStolenHands{-0.31f, 1.07f, -0.33f};
 
 DollyCart& AddTrack(Scene& scene) {
-    Object& party = scene.Create("Party");
-    auto& cart = party.Add<DollyCart>();
-    cart.spline = scene.Create("Track").Add<DollyTrack>(std::vector<Vec3>{Vec3(0), {0, 0, -kAisleLength}});
-    cart.facesForward = false;
-    party.Add<BoxCollider>(Vec3(0.1f));
-
+    DollyCart& cart = AddCart(scene, "Party", -kAisleLength);
+    cart.GetObject().Add<BoxCollider>(Vec3(0.1f));
     Object& end = scene.Create("TrackEnd", {0, 0, -kAisleLength - 0.08f});
     end.Add<BoxCollider>(Vec3(0.1f)).isTrigger = true;
     end.Add<Trigger>();
@@ -45,8 +43,8 @@ void AddPlaces(Object& party, Characters& cast) {
     cast.coupleLefPos = art::Group(party, "Bride", {.at = {kGroomX + kCoupleGap, 0, 0}, .facing = 180});
     cast.runPos = party.Create("Away", {-0.5f, 0, -4});
     cast.praypos = party.Create("OnHisKnees", {-0.05f, 0, -0.55f});
-    cast.rightPos = party.Create("HisPlace", {0.05f, 0, -0.8f});
-    cast.leftPos = party.Create("HerPlace", {0.05f + kCoupleGap, 0, -0.8f});
+    cast.rightPos = party.Create("HisPlace", {-0.05f, 0, -0.8f});
+    cast.leftPos = party.Create("HerPlace", {0.1f + kCoupleGap, 0, -0.8f});
 }
 
 // Her hand lies on his, ahead of the two and between them.
@@ -66,12 +64,8 @@ void AddStolenHands(Object& party, Characters& cast) {
 }
 
 Bar& AddBar(Object& hud) {
-    Object& holder = AddRect(hud, "Bar", {.anchor = anchor::kTop, .at = {0, -118}});
-    holder.SetLocalScale(0);
-    const art::Bar look =
-        art::ProgressBar(holder, {.placement = {.size = {300, 26}}, .emoji = "💘", .fullAt = Bar::kMark});
-    look.root.SetLocalScale(1 / Bar::kOpenScale);
-    auto& bar = holder.Add<Bar>();
+    const art::Bar look = CollapsedBar(hud, "💘", Bar::kMark, Bar::kOpenScale);
+    auto& bar = look.root.Add<Bar>();
     bar.progressbar = look.fill;
     bar.yougogirl = art::PopInBanner(hud, "You go, girl! 😍", art::Tone::Green).root;
     return bar;
@@ -79,14 +73,28 @@ Bar& AddBar(Object& hud) {
 
 // Shows how much of the walk is left, and comes and goes with the bar.
 void AddWalkGauge(Object& hud, const Characters& cast, const DollyCart& cart) {
-    Object& holder = AddRect(hud, "WalkGauge", {.anchor = anchor::kBottom, .at = {0, 80}});
+    Object& holder = AddRect(hud, "WalkGauge", {.anchor = anchor::kTop, .at = {0, -165}});
     Slider& gauge =
-        art::SliderBar(holder, {.placement = {.size = {300, 18}}, .tone = art::Tone::Pink, .emoji = "👰"});
-    art::Icon(holder, "💍", {.at = {175, 4}, .size = {48, 48}});
+        art::SliderBar(holder, {.placement = {.size = {240, 16}}, .tone = art::Tone::Pink, .emoji = "👰"});
+    art::Icon(holder, "💍", {.at = {140, 4}, .size = {42, 42}});
     EachFrame(holder, [&] {
         holder.SetLocalScale(cast.bar->GetObject().LocalScale() / Bar::kOpenScale);
         gauge.SetValue(cart.position / kAisleLength);
     });
+}
+
+void AddLesson(Object& hud, const LevelController& level, const DollyCart& cart) {
+    Characters& cast = *level.characters;
+    cast.tuto = art::TutorialOnceHand(hud, kCoachedHand);
+    const auto isInPlay = [&] {
+        return level.State() == LevelState::GamePlay && cart.position < kAisleLength - 0.05f;
+    };
+    const auto isWatched = [&] { return cast.coupleLeftVisual().img->color != cast.coupleLeftVisual().green; };
+    AddHoldCoach(hud, {.emoji = "🤝",
+                       .invitation = "Hold to take his hand!",
+                       .isInPlay = isInPlay,
+                       .isWatched = isWatched,
+                       .isPranking = [&] { return cast.playerVisual().biped->rightHand.positionWeight > 0; }});
 }
 
 art::Face& FaceOf(const Visuals& walker) {
@@ -171,10 +179,9 @@ void BuildHandHold(Scene& scene) {
     cast.vc = cast.cameraController->virtualCameras[Characters::kWalkCamera];
 
     Object& hud = art::Hud(scene);
-    cast.task = art::TaskBanner(hud, "😈", "Steal the groom's hand!").root;
+    cast.task = art::StartBanner(hud, "😈", "Steal the groom's hand!").root;
     cast.fail = art::PopInBanner(hud, "Busted! 😭", art::Tone::Red).root;
-    cast.tuto = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {0, 170}},
-                                      "Hold, but not while she looks!");
+    AddLesson(hud, level, cart);
     cast.bar = AddBar(hud);
     cast.you = cast.bar->you = art::YouMarker(*cast.playerPos, {0, 1.92f, 0});
     AddWalkGauge(hud, cast, cart);

@@ -10,7 +10,9 @@ using art::Ramp;
 
 constexpr float kContactSeconds = 0.4f;
 constexpr Vec3 kContactSpot{0.48f, 0, 0};
-constexpr Vec3 kRestingSpot{0.66f, 0, 1.1f};
+constexpr Vec3 kRestingSpot{0.72f, 0, 1};
+// For the hand-over, she and the camera step this far aside, clear of the one on her knees.
+constexpr Vec3 kSideStep{0.5f, 0, 0};
 // Where the player's head goes in the bump, and where it is when she stands straight.
 constexpr Vec3 kLeaning{-0.3f, 1.55f, -0.05f};
 constexpr Vec3 kUpright{0, 1.62f, 0.01f};
@@ -27,7 +29,8 @@ private:
 
         const float before = std::exchange(seconds, seconds + Time::Delta());
         const Spawner::Couples& couple = level->behaviours->MetCouple();
-        focus->SetPosition(couple.rightPos->Position());
+        focus->SetPosition(couple.rightPos->Position() + kSideStep * Ramp(0, 1, handOver));
+        if (before == 0 && state == LevelState::Wrong) level->cameraController->ChangeCamera(LevelController::kBooksCamera);
         SteerPlayer();
         if (before < kContactSeconds && seconds >= kContactSeconds && state != LevelState::Wrong) {
             level->spawner->player.playerVisual->hit->Play();
@@ -47,7 +50,7 @@ private:
 
     // The two turn to each other.
     void PlayHandOver(const Visuals& partner) {
-        handOver = MoveTowards(handOver, 1.0f, 3 * Time::Delta());
+        handOver = MoveTowards(handOver, 1.0f, 2 * Time::Delta());
         partner.GetObject().SetLocalEulerAngles({0, -62 * handOver, 0});
     }
 

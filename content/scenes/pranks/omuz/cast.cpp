@@ -102,6 +102,7 @@ void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& 
     visuals.animator = person.animator;
     visuals.fullBodyBipedIK = person.root->Add<FullBodyIk>();
     visuals.bipedIK = person.root->Add<LimbIk>();
+    visuals.spine2 = person.humanoid->GetBone(Bone::Chest);
     visuals.interactionSystem = person.root->Add<HandInteractions>();
     visuals.stun = fx::Dizzy(*person.head);
     visuals.hit = fx::Stars(root, {.at = {-0.25f, 1.2f, -0.3f}});

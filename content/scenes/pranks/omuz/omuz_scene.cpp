@@ -1,5 +1,7 @@
 #include "content/scenes/pranks/omuz/bump_staging.h"
 #include "content/scenes/pranks/omuz/cast.h"
+#include "content/scenes/pranks/omuz/streets.h"
+#include "content/scenes/pranks/prank_stage.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/omuz/behaviours.h"
 #include "game/minigames/pranks/omuz/game_events.h"
@@ -13,23 +15,16 @@ namespace {
 using namespace omuz;
 using namespace MiniGames::Omuz;
 
-constexpr Framing kWalkView{.from = {0.6f, 3.6f, -6.7f}, .towards = {-0.12f, 0.95f, 1.6f}, .fieldOfView = 37};
-constexpr Framing kBooksView{
-    .from = {-0.05f, 2.9f, -5.7f}, .towards = {-0.05f, 0.75f, 0.2f}, .fieldOfView = 40};
+constexpr Framing kWalkView{.from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30};
+constexpr Framing kBooksView{.from = {0.05f, 2.9f, -5.9f}, .towards = {0.05f, 0.78f, 0.2f}, .fieldOfView = 37};
 
-constexpr float kStreetLength = 36;
 constexpr float kFirstCouple = 5.5f;
 constexpr float kCouplePitch = 6.5f;
 // A couple can be bumped from this far ahead until it is level with the player.
 constexpr float kReach = 2.1f;
-constexpr float kChoiceHeight = 150;
+// How far ahead a tag comes out from under the shell's label.
+constexpr float kTagRange = 7;
 
-DollyCart& AddCart(Scene& scene, std::string name, float end) {
-    auto& cart = scene.Create(std::move(name)).Add<DollyCart>();
-    cart.spline = scene.Create("Track").Add<DollyTrack>(std::vector<Vec3>{Vec3(0), {0, 0, end}});
-    cart.facesForward = false;
-    return cart;
-}
 
 void AddPlayer(Object& cart, Spawner& spawner) {
     spawner.player.playerPos = cart.Create("Player", {kPlayerLane, 0, 0});
@@ -38,23 +33,35 @@ void AddPlayer(Object& cart, Spawner& spawner) {
     reach.Add<Trigger>();
 }
 
+// What tells a kind of couple from the others.
+struct Kind {
+    const char* tag;
+    Color ring;
+    art::Tone tone;
+    const char* fromAfar;
+    const char* withinReach;
+};
+
+const Kind& KindOf(Role role) {
+    static const Kind kKinds[] = {
+        {Trigger::kWrongTag, art::palette::kRed, art::Tone::Red, "⛔ Not them", "⛔ Don't tap!"},
+        {Trigger::kTargetTag, art::palette::kLime, art::Tone::Green, "📚 Get ready...", "📚 TAP NOW!"},
+        {Trigger::kVipTag, art::palette::kYellow, art::Tone::Gold, "👑 Last chance...", "👑 TAP NOW!"}};
+    return kKinds[static_cast<int>(role)];
+}
+
 // A ring on the pavement and a tag overhead say what a bump would bring. They go with the bump.
-void AddSigns(Object& couple, Role role, const LevelController& level) {
-    const art::Paint color = role == Role::Wrong ? art::palette::kRed
-                             : role == Role::Vip ? art::palette::kYellow
-                                                 : art::palette::kLime;
+void AddSigns(Object& couple, const Kind& kind, const LevelController& level) {
     Object& signs = couple.Create("Signs", kPartnerSpot / 2.0f);
-    art::PlaceBackdrop(signs, "Ring", art::Shape().Ring(0.72f, 0.035f, color).Glowing());
-    Object& tag = role == Role::Wrong ? art::EmojiMark(signs, "⛔", {0, 0.05f, -0.3f})
-                  : role == Role::Vip
-                      ? art::NameTag(signs, "👑 VIP: tap!", art::Tone::Gold, {0, 1.9f, 0}).root
-                      : art::NameTag(signs, "📚 Tap when close!", art::Tone::Green, {0, 1.9f, 0}).root;
-    EachFrame(couple, [&, role] {
+    art::PlaceBackdrop(signs, "Ring", art::Shape().Ring(0.72f, 0.045f, kind.ring).Glowing());
+    const art::Caption tag = art::NameTag(signs, kind.fromAfar, kind.tone, {0, 1.9f, 0});
+    EachFrame(couple, [&, tag] {
         const float ahead = couple.Position().z - level.move->dollyCart->position;
-        signs.SetActive(level.State() <= LevelState::GamePlay && ahead > -0.5f);
-        // A stop sign waits for its turn, or it would seem to stand over the couple in front.
-        const float range = role == Role::Wrong ? kFirstCouple : 2 * kCouplePitch;
-        tag.SetLocalScale(art::Ramp(range + 1, range, ahead) * art::Ramp(-0.5f, 0, ahead));
+        const bool isWithinReach = ahead < kReach;
+        signs.SetActive(level.State() <= LevelState::GamePlay && ahead > -0.3f);
+        tag.label.text = isWithinReach ? kind.withinReach : kind.fromAfar;
+        tag.root.SetLocalScale((isWithinReach ? 1.5f : 1.1f) * art::Ramp(kTagRange + 0.5f, kTagRange, ahead) *
+                               art::Ramp(-0.3f, 0, ahead));
     });
 }
 
@@ -69,9 +76,7 @@ void AddCouple(Object& cart, Role role, const LevelController& level) {
     using Gender = Spawner::Couples::CoupleRGneder;
     Spawner& spawner = *level.spawner;
     Object& couple = cart.Create("Couple", {0, 0, kFirstCouple + kCouplePitch * spawner.couple.size()});
-    couple.tag = role == Role::Wrong ? Trigger::kWrongTag
-                 : role == Role::Vip ? Trigger::kVipTag
-                                     : Trigger::kTargetTag;
+    couple.tag = KindOf(role).tag;
     couple.Add<BoxCollider>(Vec3(0.5f, 4, 0.1f));
 
     // Of a wrong couple it is the man who walks on the player's side, and nobody carries books.
@@ -84,38 +89,26 @@ void AddCouple(Object& cart, Role role, const LevelController& level) {
     level.behaviours->givePos.emplace_back(couple.Create("HandOver", kHandOverSpot));
     if (!isWrong)
         AddLandings(couple, role == Role::Vip ? level.behaviours->bookPosVip : level.behaviours->bookPos);
-    AddSigns(couple, role, level);
+    AddSigns(couple, KindOf(role), level);
 }
 
 void AddChoices(Object& hud, LevelController& level) {
     Behaviours& behaviours = *level.behaviours;
-    const auto add = [&](const char* name, const art::Choice& choice, float x,
-                         void (Behaviours::*press)()) -> Object& {
-        Button& button =
-            art::ChoiceButton(hud, name, choice, {.anchor = anchor::kBottom, .at = {x, kChoiceHeight}});
-        button.onClick.Add(behaviours, press);
-        button.GetObject().SetLocalScale(0);
-        return button.GetObject();
-    };
-    level.winButton = behaviours.winButton =
-        add("HelpButton", {"🤝", "Help her", art::Tone::Green}, -170, &Behaviours::WinButoon);
-    level.loseButton = behaviours.loseButton =
-        add("LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, &Behaviours::FailBututton);
-    level.vipButton = behaviours.vipButton = behaviours.vip =
-        add("VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 170, &Behaviours::VipButoon);
+    level.winButton = behaviours.winButton = CollapsedChoice(hud, "HelpButton", {"🤝", "Help her", art::Tone::Green}, -1, behaviours, [&] { behaviours.WinButoon(); });
+    level.loseButton = behaviours.loseButton = CollapsedChoice(hud, "LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, behaviours, [&] { behaviours.FailBututton(); });
+    level.vipButton = behaviours.vipButton = behaviours.vip = CollapsedChoice(hud, "VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 1, behaviours, [&] { behaviours.VipButoon(); });
 
-    Object& prompt =
-        art::Label(hud, "Choose before she's done!", {.anchor = anchor::kTop, .at = {0, -135}}).GetObject();
+    Object& prompt = art::TaskBanner(hud, "⏳", "Choose before she's done!", {.anchor = anchor::kTop, .at = {0, -135}}, art::Tone::Purple).root;
     EachFrame(hud, [&] { prompt.SetLocalScale(level.winButton->LocalScale()); });
 }
 
 // The task goes when the walk begins; balloons and a banner tell what the endings are about.
 void AddCaptions(Object& hud, LevelController& level, GameEvents& events, Object& focus) {
     Object& playerPos = *level.spawner->player.playerPos;
-    Object& task = art::TaskBanner(hud, "😈", "Bump the bookworm!").root;
+    Object& task = art::StartBanner(hud, "😈", "Bump the bookworm!").root;
     Object& you = art::YouMarker(playerPos, {0, 1.92f, 0});
     level.OnLevelStateChanged.Add(hud, [&](LevelState) {
-        TweenScale(task, 0, 0.5f).Ease(Ease::InBack).Delay(1);
+        TweenScale(task, 0, 0.5f).Ease(Ease::InBack);
         you.SetActive(false);
         level.behaviours->TutorialOnce->Kill();
     });
@@ -127,7 +120,7 @@ void AddCaptions(Object& hud, LevelController& level, GameEvents& events, Object
 
     Object& offer = art::SpeechBalloon(playerPos, "Call me! 😉", {0, 1.95f, 0}).root;
     Object& plea = art::SpeechBalloon(playerPos, "Eww! Help! 🤢", {0, 1.95f, 0}).root;
-    ParticleSystem& hearts = fx::Hearts(focus, {.at = {0.25f, 1.4f, 1.15f}});
+    ParticleSystem& hearts = fx::Hearts(focus, {.at = {0.35f, 1.4f, 1}});
     EachFrame(level.GetObject(), [&] {
         const Animator& player = *level.spawner->player.playerVisual->animator;
         offer.SetActive(player.IsIn("winp"));
@@ -151,9 +144,9 @@ void BuildOmuz(Scene& scene) {
     level.move = move;
 
     spawner.Visuals = {ManTemplate(), WomanTemplate()};
-    spawner.envoriments = {Variant(scene, "HighStreet"), Variant(scene, "EveningLane")};
-    art::Street(*spawner.envoriments[0], {.length = kStreetLength});
-    art::Park(*spawner.envoriments[1], {.mood = art::Mood::Sunset, .pathLength = kStreetLength});
+    spawner.envoriments = {Variant(scene, "HighStreet"), Variant(scene, "TulipWalk")};
+    HighStreet(*spawner.envoriments[0]);
+    TulipWalk(*spawner.envoriments[1]);
 
     move.speed = kPlayerSpeed;
     move.dollyCart = AddCart(scene, "PlayerCart", kStreetLength);
@@ -171,7 +164,7 @@ void BuildOmuz(Scene& scene) {
 
     Object& hud = art::Hud(scene);
     behaviours.TutorialOnce =
-        art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 170}}, "Tap now!");
+        art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 190}});
     behaviours.fail = art::PopInBanner(hud, "Wrong one! 😬", art::Tone::Red).root;
     behaviours.text = art::PopInBanner(hud, "Too slow! 😱", art::Tone::Red).root;
     AddChoices(hud, level);

@@ -8,9 +8,11 @@ namespace MiniGames::BlindLick {
 // Fills with the licks, and brings up the choice when it reaches its mark.
 class ProgressBar : public Behaviour {
 public:
+    static constexpr float kUsualMark = 0.712f;
+
     Ref<Image> progressbar;
     Ref<BlindLickLevelController> blindLickLevelController;
-    float completeAmount = 0.712f;
+    float completeAmount = kUsualMark;
 
     // One frame of licking.
     void Progress();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kUsualManOutfit = 2;
 constexpr int kUsualPartnerOutfit = 7;
-constexpr int kUsualHeroineOutfit = 8;
+
 
 constexpr int kHeroineIdle = 0;
 constexpr int kManIdle = 1;

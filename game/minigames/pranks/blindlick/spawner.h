@@ -10,6 +10,8 @@ namespace MiniGames::BlindLick {
 // Makes and dresses the player, the target who has the ice cream, and his partner, the enemy.
 class Spawner : public Behaviour {
 public:
+    static constexpr int kUsualHeroineOutfit = 8;
+
     struct Player {
         enum class PlayerGeneder { Man = 0, Woman = 1 };
 

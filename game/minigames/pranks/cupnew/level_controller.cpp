@@ -15,16 +15,11 @@ void LevelController::OnDestroy() {
     characters->DeInitilize();
 }
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
 
-void LevelController::UpdateLevelState(LevelState newState) {
-    SetState(newState);
-    if (state == LevelState::GamePlay) targetPoser->StartLooking();
-    if (state == LevelState::Win) Report(GameState::Complete);
-    if (state == LevelState::Lose) Report(GameState::Fail);
+void LevelController::React(LevelState reached) {
+    if (reached == LevelState::GamePlay) targetPoser->StartLooking();
+    if (reached == LevelState::Win) Report(GameState::Complete);
+    if (reached == LevelState::Lose) Report(GameState::Fail);
 }
 
 }  // namespace MiniGames::CupNew

@@ -18,14 +18,9 @@ void LevelController::OnDestroy() {
     moveController->DeInitilize();
 }
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
 
-void LevelController::UpdateLevelState(LevelState newState) {
-    SetState(newState);
-    if (state == LevelState::Win) SceneData::IncreaseIndex();
+void LevelController::React(LevelState reached) {
+    if (reached == LevelState::Win) SceneData::IncreaseIndex();
 }
 
 }  // namespace MiniGames::HandHold

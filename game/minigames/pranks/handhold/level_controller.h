@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/staged_level.h"
 
 // The player walks down the aisle beside the groom. Holding a finger down takes his hand and fills a bar,
 // which must be full before the walk ends; the bride looks round now and then, and must not see it.
@@ -12,25 +12,19 @@ class MoveController;
 enum class LevelState { Scene = 0, Ready = 1, GamePlay = 2, Win = 3, Lose = 4 };
 
 // Owns the level's state. The touches go to Characters.
-class LevelController : public Behaviour {
+class LevelController : public StagedLevel<LevelState, Behaviour> {
 public:
     static inline Ref<LevelController> current;
 
     Ref<Characters> characters;
     Ref<MoveController> moveController;
-    Event<LevelState> OnLevelStateChanged;
-
-    LevelState State() const { return state; }
-    // Stores and announces the state.
-    void SetState(LevelState newState);
-    // The same, and counts a win.
-    void UpdateLevelState(LevelState newState);
 
 private:
     void Start() override;
     void OnDestroy() override;
+    void React(LevelState reached) override;
 
-    LevelState state = LevelState::Ready;
+    
 };
 
 }  // namespace MiniGames::HandHold

@@ -38,6 +38,7 @@ void HandHolder::SetHitTarget(Visuals& player, Object& hitPos) {
 void HandHolder::PlayHit(Visuals& player) {
     if (Tweens::IsRunning(kGesture)) return;
     LimbIk& body = *player.bipedIK;
+    body.pelvisBone = player.spine2;
     body.pelvis.rotationWeight = 0;
     Sequence(*this)
         .Append(TweenField(body, body.spine.positionWeight, kBumpLean, kHalfBumpSeconds).Ease(Ease::OutSine))

@@ -12,7 +12,7 @@ public:
     void Holder(Visuals& right, Visuals& left, HandHoldingRig& rig);
     void StopHolder(Visuals& right, Visuals& left, HandHoldingRig& rig);
 
-    // What the player's back and hips lean towards in a bump.
+    // What the player's back and shoulders lean towards in a bump.
     void SetHitTarget(Visuals& player, Object& hitPos);
     // Does nothing while another bump, a letting go or the offer is under way.
     void PlayHit(Visuals& player);

@@ -9,7 +9,7 @@
 namespace MiniGames::Omuz {
 namespace {
 
-constexpr int kBooksCamera = 1;
+
 constexpr float kStartGateSeconds = 0.3f;
 
 }  // namespace

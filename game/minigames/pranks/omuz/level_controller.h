@@ -25,6 +25,7 @@ enum class LevelState {
 
 class LevelController : public StagedLevel<LevelState> {
 public:
+    static constexpr int kBooksCamera = 1;
     static inline Ref<LevelController> current;
 
     LevelController() { SetState(LevelState::Ready); }

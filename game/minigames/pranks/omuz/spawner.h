@@ -49,6 +49,9 @@ public:
 
     void Initilize();
 
+    const std::vector<Ref<HandHoldingRig>>& HoldingHands_() const { return holdingHands; }
+    Player Player_() const { return player; }
+
 private:
     void GetVisuals();
     void SpawnCouple(int index);

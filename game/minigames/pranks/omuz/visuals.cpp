@@ -8,9 +8,8 @@ void Visuals::Initilize(int clothNum, bool asPlayer) {
     isPlayer = asPlayer;
     GetClothes(clothNum);
     animator->SetFloat(AnimationHashes::offsetHash, Random::Range(0.0f, 0.8f));
-    animator->SetInteger(AnimationHashes::idleHash, isPlayer   ? kPlayerIdle
-                                                    : isSadMan ? kSadManIdle
-                                                               : kCoupleIdle);
+    const int coupleIdle = isSadMan ? kSadManIdle : kCoupleIdle;
+    animator->SetInteger(AnimationHashes::idleHash, isPlayer ? kPlayerIdle : coupleIdle);
     if (isPlayer) phone->SetActive(true);
 }
 

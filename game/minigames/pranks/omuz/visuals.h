@@ -20,6 +20,8 @@ public:
     Ref<FullBodyIk> fullBodyBipedIK;
     // Carries things, and leans into a bump.
     Ref<LimbIk> bipedIK;
+    // The bone that twists to put the shoulder forward in a bump.
+    Ref<Object> spine2;
     Ref<Animator> animator;
     // Both play at a wrong bump.
     Ref<ParticleSystem> stun;
@@ -49,6 +51,21 @@ public:
     void HoldItemsFall();
     // Reaches for that book with the right hand.
     void Touch(int index);
+
+    Ref<FullBodyIk> FullBodyBipedIK_() const { return fullBodyBipedIK; }
+    Ref<LimbIk> BipedIK_() const { return bipedIK; }
+    Ref<Object> Spine2_() const { return spine2; }
+    Ref<Animator> Animator_() const { return animator; }
+    Ref<ParticleSystem> Stun_() const { return stun; }
+    Ref<ParticleSystem> Hit_() const { return hit; }
+    Ref<Object> Phone_() const { return phone; }
+    Ref<HandInteractions> InteractionSystem_() const { return interactionSystem; }
+    Ref<Object> LeftHandIkTarget_() const { return leftHandIkTarget; }
+    Ref<Object> BookHoldPos_() const { return bookHoldPos; }
+    const ObjectList& Clothes_() const { return clothes; }
+    const ObjectList& Holditem_() const { return holditem; }
+    const ObjectList& HolItemPos_() const { return holItemPos; }
+    const std::vector<Ref<InteractionObject>>& Interaction_() const { return interaction; }
 
 private:
     void TweenLeftHand(float from, float to);

@@ -4,10 +4,11 @@
 
 namespace content::blind_lick {
 
-// The door is in the back wall, to the left of the sofa.
+// Both places have a seat for three at the origin, and a door behind it and to its left. Both return the
+// door's leaf.
 inline constexpr Vec3 kDoorway{-1.45f, 0, 1.7f};
 
-// An ice-cream parlour with a sofa for three at the origin. Returns the door's leaf.
 Object& Parlour(Scene& scene);
+Object& Beach(Scene& scene);
 
 }  // namespace content::blind_lick

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "content/scenes/stage.h"
+
+namespace content {
+
+// Over the coach's banner, and to the side of the actors' feet.
+inline constexpr Placement kCoachedHand{.anchor = anchor::kBottom, .at = {165, 205}};
+
+// What the coach reads from a level that is played by holding a finger down while nobody looks.
+struct HoldLesson {
+    std::string emoji;
+    // Such as "Hold to lick!".
+    std::string invitation;
+    std::function<bool()> isInPlay;
+    // From the warning that the partner is about to look until she has stopped.
+    std::function<bool()> isWatched;
+    // Whether the prank is under way. The press that starts a level does not begin it.
+    std::function<bool()> isPranking;
+};
+
+// A banner that takes the task's place during play, and says what the finger should do now.
+void AddHoldCoach(Object& hud, HoldLesson lesson);
+
+}  // namespace content
