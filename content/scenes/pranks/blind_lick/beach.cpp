@@ -29,7 +29,7 @@ void AddShore(Object& beach) {
     art::PlaceBackdrop(beach, "Sea", Shape().Add(sea).Glowing(0.4f));
     art::Cloud(beach, {.at = {0.5f, 4.2f, 30}, .scale = 0.6f});
     art::Cloud(beach, {.at = {-4, 6.5f, 36}, .scale = 0.7f});
-    art::Decal(beach, "⛵", 1.8f, {.at = {-0.4f, 0.8f, 34}, .facing = 180});
+    art::Decal(beach, "⛵", 1.8f, {.at = {1.2f, 0.8f, 34}, .facing = 180});
 }
 
 // A striped hut behind the door, to hide in.
@@ -50,7 +50,7 @@ Object& AddHut(Scene& scene, Object& beach) {
 
 void AddKiosk(Object& beach) {
     Object& counter = art::Counter(beach, {.at = {0.75f, 0, 2}, .facing = 180}, 1.5f, 0xff8fb8);
-    art::IceCream(counter, {.at = {-0.5f, art::kCounterHeight, 0}, .scale = 3}, 0xa8e890);
+    art::IceCream(counter, {.at = {-0.55f, art::kCounterHeight, 0}, .scale = 2}, 0xa8e890);
     art::Parasol(beach, {.at = {0.95f, 0.2f, 2.4f}}, 0xffb830);
 }
 

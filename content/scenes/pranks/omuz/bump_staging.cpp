@@ -12,7 +12,7 @@ constexpr float kContactSeconds = 0.4f;
 constexpr Vec3 kContactSpot{0.48f, 0, 0};
 constexpr Vec3 kRestingSpot{0.72f, 0, 1};
 // For the hand-over, she and the camera step this far aside, clear of the one on her knees.
-constexpr Vec3 kSideStep{0.5f, 0, 0};
+constexpr Vec3 kSideStep{0.52f, 0, 0};
 // Where the player's head goes in the bump, and where it is when she stands straight.
 constexpr Vec3 kLeaning{-0.3f, 1.55f, -0.05f};
 constexpr Vec3 kUpright{0, 1.62f, 0.01f};

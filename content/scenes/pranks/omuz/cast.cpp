@@ -85,14 +85,14 @@ void GiveProps(Object& root, const art::Person& person, Visuals& visuals) {
     visuals.phone->SetActive(false);
 }
 
-// `couples` has a look for each of the row. Those who are never seen close up have less detail.
+// `couples` has a look for each of the row. Only the three of the usual ending have full detail.
 void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& asPlayer) {
     art::PersonOptions options{.wardrobe = std::move(couples), .detail = art::Detail::Low};
     options.wardrobe.resize(Spawner::kPlayerClothes, options.wardrobe.front());
     options.wardrobe.push_back(asPlayer);
     options.fullDetailOutfits = {Spawner::kPlayerClothes};
     for (int index = 0; index < std::ssize(kRow); ++index) {
-        if (kRow[index] != Role::Wrong) options.fullDetailOutfits.push_back(index);
+        if (kRow[index] == Role::Target) options.fullDetailOutfits.push_back(index);
     }
     const art::Person& person = art::Someone(root, options);
     Animate(*person.animator);
@@ -130,7 +130,7 @@ Template ManTemplate() {
 Template WomanTemplate() {
     return {"Woman", [](Object& root) {
                 BuildPerson(root,
-                            {looks::Woman(2), looks::Woman(6).Wearing(looks::Wife()), looks::Woman(9),
+                            {looks::Woman(9), looks::Woman(6).Wearing(looks::Wife()), looks::Woman(2),
                              looks::Woman(7), looks::Woman(8).Wearing(looks::Wife()).Recolored(0xffc62e)},
                             looks::Heroine());
             }};

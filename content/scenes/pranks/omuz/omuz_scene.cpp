@@ -16,14 +16,16 @@ using namespace omuz;
 using namespace MiniGames::Omuz;
 
 constexpr Framing kWalkView{.from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30};
-constexpr Framing kBooksView{.from = {0.05f, 2.9f, -5.9f}, .towards = {0.05f, 0.78f, 0.2f}, .fieldOfView = 37};
+constexpr Framing kBooksView{.from = {-0.06f, 2.9f, -5.9f}, .towards = {-0.06f, 0.78f, 0.2f}, .fieldOfView = 37};
 
 constexpr float kFirstCouple = 5.5f;
 constexpr float kCouplePitch = 6.5f;
 // A couple can be bumped from this far ahead until it is level with the player.
 constexpr float kReach = 2.1f;
 // How far ahead a tag comes out from under the shell's label.
-constexpr float kTagRange = 7;
+constexpr float kTagRange = 5.5f;
+// Clear of the faces in the close view.
+constexpr Placement kLowBanner{.anchor = anchor::kBottom, .at = {0, 150}};
 
 
 void AddPlayer(Object& cart, Spawner& spawner) {
@@ -44,7 +46,7 @@ struct Kind {
 
 const Kind& KindOf(Role role) {
     static const Kind kKinds[] = {
-        {Trigger::kWrongTag, art::palette::kRed, art::Tone::Red, "⛔ Not them", "⛔ Don't tap!"},
+        {Trigger::kWrongTag, art::palette::kRed, art::Tone::Red, "✋ No books", "✋ Don't tap!"},
         {Trigger::kTargetTag, art::palette::kLime, art::Tone::Green, "📚 Get ready...", "📚 TAP NOW!"},
         {Trigger::kVipTag, art::palette::kYellow, art::Tone::Gold, "👑 Last chance...", "👑 TAP NOW!"}};
     return kKinds[static_cast<int>(role)];
@@ -98,7 +100,7 @@ void AddChoices(Object& hud, LevelController& level) {
     level.loseButton = behaviours.loseButton = CollapsedChoice(hud, "LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, behaviours, [&] { behaviours.FailBututton(); });
     level.vipButton = behaviours.vipButton = behaviours.vip = CollapsedChoice(hud, "VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 1, behaviours, [&] { behaviours.VipButoon(); });
 
-    Object& prompt = art::TaskBanner(hud, "⏳", "Choose before she's done!", {.anchor = anchor::kTop, .at = {0, -135}}, art::Tone::Purple).root;
+    Object& prompt = art::TaskBanner(hud, "⏳", "Quick, choose!", {.anchor = anchor::kTop, .at = {0, -135}}, art::Tone::Purple).root;
     EachFrame(hud, [&] { prompt.SetLocalScale(level.winButton->LocalScale()); });
 }
 
@@ -165,8 +167,8 @@ void BuildOmuz(Scene& scene) {
     Object& hud = art::Hud(scene);
     behaviours.TutorialOnce =
         art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 190}});
-    behaviours.fail = art::PopInBanner(hud, "Wrong one! 😬", art::Tone::Red).root;
-    behaviours.text = art::PopInBanner(hud, "Too slow! 😱", art::Tone::Red).root;
+    behaviours.fail = art::PopInBanner(hud, "Wrong one! 😬", art::Tone::Red, kLowBanner).root;
+    behaviours.text = art::PopInBanner(hud, "Too slow! 😱", art::Tone::Red, kLowBanner).root;
     AddChoices(hud, level);
     AddCaptions(hud, level, events, focus);
 }

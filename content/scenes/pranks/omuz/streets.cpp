@@ -45,8 +45,8 @@ Shape Mosaic(Paint outer, Paint inner) {
 Shape Tulips(Paint color) {
     Shape tulip;
     tulip.Cone(0.07f, 0.005f, 0.26f, paint::kLeaf).Sides(3);
-    tulip.Cone(0.04f, 0.07f, 0.11f, color).FadingTo(color.Lighter(0.25f)).Sides(5).At(0, 0.22f, 0);
-    return Shape().Add(tulip).At(-0.1f, 0, -0.42f).Repeat(4, {0, 0, 0.25f}).Repeat(2, {0.2f, 0, 0.1f});
+    tulip.Ball({0.075f, 0.09f, 0.075f}, color).Sides(5).At(0, 0.28f, 0).Glowing(0.3f);
+    return Shape().Add(tulip).At(-0.1f, 0, -0.42f).Repeat(3, {0, 0, 0.34f}).Repeat(2, {0.2f, 0, 0.1f});
 }
 
 Shape Planter(Paint flowers) {
@@ -63,7 +63,7 @@ Shape FruitStand(Paint fruit, Paint otherFruit) {
     stand.Box({0.53f, 0.08f, 1.03f}, paint::kPaleWood, 0).At(0, 0.12f, 0).Repeat(3, {0, 0.14f, 0});
     for (const float half : {-1.0f, 1.0f}) {
         stand.Ball(0.11f, half < 0 ? fruit : otherFruit)
-            .Sides(7)
+            .Sides(6)
             .Glossy()
             .At(0.11f, 0.5f, 0.13f * half)
             .Repeat(2, {0, 0, 0.23f * half})
@@ -114,23 +114,25 @@ void HighStreet(Object& parent) {
         for (Object* shop : {&art::Shop(street, {.at = {kLeftEdge - kVerge, 0, z}, .facing = 90}, bay),
                              &art::Shop(street, {.at = {kRightEdge + kVerge, 0, z}, .facing = -90}, bay + 13)})
             shop->Get<MeshRenderer>().castShadows = false;
-        art::PlaceBackdrop(street, "Mosaic", Mosaic(paint::Bright(bay), paint::Bright(bay + 2)), {.at = {0, 0, z + 2}});
-        art::PlaceBackdrop(street, "Planter", Planter(paint::Bright(bay)), {.at = {kLeftEdge - 0.25f, 0, z - 1}});
-        art::PlaceBackdrop(street, "Planter", Planter(paint::Bright(bay + 4)), {.at = {kRightEdge + 0.2f, 0, z + 1}});
-        art::PlaceBackdrop(street, "Fruit", FruitStand(0xff9428, 0x90d838), {.at = {kLeftEdge - 0.3f, 0, z + 1}});
-        art::PlaceBackdrop(street, "Fruit", FruitStand(0xf03848, 0xffd838), {.at = {kRightEdge + 0.25f, 0, z - 1}});
+        const auto dress = [&](const char* name, const Shape& shape, float x, float along) {
+            art::PlaceBackdrop(street, name, shape, {.at = {x, 0, z + along}});
+        };
+        dress("Mosaic", Mosaic(paint::Bright(bay), paint::Bright(bay + 2)), 0, 2);
+        dress("Planter", Planter(paint::Bright(bay)), kLeftEdge - 0.25f, -1);
+        dress("Fruit", FruitStand(bay % 2 ? 0xff9428 : 0xf03848, 0x90d838), kLeftEdge - 0.3f, 1);
+        dress("Planter", Planter(paint::Bright(bay + 4)), kRightEdge + 0.2f, 1);
     }
     art::Shop(street, {.at = {kMiddle, 0, kNearEnd + kSpan}, .facing = 180, .scale = 1.2f}, 4);
 }
 
 void TulipWalk(Object& parent) {
-    constexpr Paint kLawn = 0x68c858, kStone = 0xd8e4f4;
+    constexpr Paint kLawn = 0x68c858, kStone = 0x9cc4f0;
     constexpr float kPathEdge = 1.15f;
     Object& park = art::Scenery(parent, "Park");
     art::Light(park, art::Mood::Sunset).toSun = {-0.35f, 0.7f, -0.6f};
     const Pattern mown{PatternKind::Checker, kLawn.Darker(0.07f), 0.8f};
     AddStrip(park, -30, -kPathEdge, kLawn, mown);
-    AddStrip(park, -kPathEdge, kPathEdge, kStone, {PatternKind::Tiles, kStone.Darker(0.2f), 0.46f});
+    AddStrip(park, -kPathEdge, kPathEdge, kStone, {PatternKind::Tiles, kStone.Lighter(0.4f), 0.46f});
     AddStrip(park, kPathEdge, 30, kLawn, mown);
     for (int bay = 0; bay < kBays; ++bay) {
         const float z = BayAt(bay);
@@ -145,7 +147,10 @@ void TulipWalk(Object& parent) {
             art::Place(park, "Tree", Topiary((bay + (side > 0)) % 2 ? art::kBlossom : paint::kLeaf), at(0.8f, 0.5f));
         }
     }
-    art::PlaceBackdrop(park, "Hedge", Shape().Block({30, 2.5f, 1}, paint::kLeaf), {.at = {0, 0, kNearEnd + kSpan + 1}});
+    for (int tree = -3; tree <= 3; ++tree) {
+        const Vec3 at(tree * 2.2f, 0, kNearEnd + kSpan + tree % 2);
+        art::PlaceBackdrop(park, "FarTree", Topiary(tree % 2 ? art::kBlossom : paint::kLeaf), {.at = at, .scale = 2.6f});
+    }
 }
 
 }  // namespace content::omuz

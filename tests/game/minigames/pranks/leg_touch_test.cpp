@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/animation/humanoid.h"
+#include "engine/ui/queries.h"
 #include "game/minigames/pranks/legtouch/bar.h"
 #include "game/minigames/pranks/legtouch/characters.h"
 #include "tests/game/game_test.h"
@@ -44,6 +47,25 @@ TEST_F(LegTouch, TheWifeWarnsASecondAheadAndLooksOnceInEachPass) {
     EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking; }), 1, kTwoFrames);
     EXPECT_NEAR(game.SecondsUntil([&] { return !wife.isLooking; }), 2.2f, kTwoFrames);
     EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking; }), 5.1f, kTwoFrames);
+}
+
+TEST_F(LegTouch, ANewcomerIsAlwaysToldWhatToDo) {
+    const auto expectToRead = [&](const std::string& advice) {
+        const std::vector<std::string> texts = VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, advice), texts.end()) << advice;
+    };
+    game.Wait(1);
+    expectToRead("Tap to start");
+    game.Press(game.ScreenCentre());
+    game.Wait(1);
+    expectToRead("Lift, then hold again!");
+    game.Release();
+    game.Wait(0.1f);
+    expectToRead("Hold to play footsie!");
+    game.Press(game.ScreenCentre());
+    game.SecondsUntil([&] { return wife.dangerlevel->color != wife.greenc; });
+    game.Wait(0.1f);
+    expectToRead("Let go! She's looking!");
 }
 
 TEST_F(LegTouch, ACatchCannotBeUndoneAndCountsNothing) {

@@ -43,9 +43,15 @@ TEST_F(Omuz, ATapOutOfReachDoesNothingAndTheEndMarkLoses) {
     ExpectResultIn((Move::kEndMark - level.move->dollyCart->position) / level.move->speed, GameState::Fail);
 }
 
-TEST_F(Omuz, AWrongBumpFloorsTheManAndLoses) {
+TEST_F(Omuz, AWrongBumpPutsTheShoulderInFloorsTheManAndLoses) {
     Bump(street.WrongClick);
-    game.Wait(1);
+    game.Wait(0.4f);
+    const auto turnOf = [&](Bone bone) {
+        const Vec3 ahead = player.animator->GetObject().Get<Humanoid>().GetBone(bone).Rotation() * kForward;
+        return glm::degrees(std::atan2(ahead.x, ahead.z));
+    };
+    EXPECT_GT(turnOf(Bone::Chest), turnOf(Bone::Pelvis) + 15);
+    game.Wait(0.6f);
     EXPECT_TRUE(level.spawner->couple[0].rightVisual->animator->IsIn("fall"));
     ExpectResultIn(3.5f, GameState::Fail);
 }
