@@ -16,7 +16,11 @@ constexpr float kPatienceSeconds = 0.6f;
 class HoldCoach : public Behaviour {
 public:
     HoldCoach(HoldLesson lesson, const art::Caption& go, const art::Caption& stop)
-        : lesson(std::move(lesson)), go(go.label), stop(stop.label), goBanner(go.root), stopBanner(stop.root) {}
+        : lesson(std::move(lesson)),
+          go(go.label),
+          stop(stop.label),
+          goBanner(go.root),
+          stopBanner(stop.root) {}
 
 private:
     // After the rules.
@@ -56,7 +60,8 @@ private:
 void AddHoldCoach(Object& hud, HoldLesson lesson) {
     Object& holder = AddRect(hud, "Coach", kPlace);
     holder.SetLocalScale(0);
-    const art::Caption go = art::TaskBanner(holder, lesson.emoji, "", {.size = kPlace.size}, art::Tone::Green);
+    const art::Caption go =
+        art::TaskBanner(holder, lesson.emoji, "", {.size = kPlace.size}, art::Tone::Green);
     const art::Caption stop = art::TaskBanner(holder, "👀", "", {.size = kPlace.size}, art::Tone::Red);
     holder.Add<HoldCoach>(std::move(lesson), go, stop);
 }

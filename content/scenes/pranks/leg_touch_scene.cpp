@@ -118,7 +118,6 @@ void HoldHands(Scene& scene, Visuals& man, Visuals& wife) {
     man.lookAtIK->positionWeight = wife.lookAtIK->positionWeight = 0.25f;
 }
 
-
 // The man melts while the foot is on his shin, his wife frowns as she bends down, and the kiss is filmed.
 void AddReactions(const Characters& cast, const art::Person& man, const art::Person& wife) {
     ParticleSystem& hearts = fx::Hearts(*man.head);

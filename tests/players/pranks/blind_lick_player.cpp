@@ -7,7 +7,6 @@ namespace {
 
 using namespace MiniGames::BlindLick;
 
-
 // Licks while the lamp is green, and then presses that button.
 std::function<void(Playthrough&)> LickAndChoose(const char* button) {
     return [button](Playthrough& game) {

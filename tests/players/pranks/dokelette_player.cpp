@@ -6,7 +6,6 @@ namespace {
 
 using namespace MiniGames::Dokelette;
 
-
 void HoldWhileTheLampIsGreen(Playthrough& game) {
     TapToStart(game, 1.5f);
     const auto& watch = game.Find<WomanHeadController>();

@@ -6,7 +6,6 @@ namespace {
 
 using namespace MiniGames::HandHold;
 
-
 void HoldWhileHerSightIsGreen(Playthrough& game) {
     TapToStart(game, 1);
     const Visuals& bride = game.Find<Characters>().coupleLeftVisual();

@@ -6,7 +6,6 @@ namespace {
 
 using namespace MiniGames::LegTouch;
 
-
 void HoldWhileTheLampIsGreen(Playthrough& game) {
     TapToStart(game, 1.5f);
     const Visuals& wife = *game.Find<Characters>().wife;

@@ -17,7 +17,8 @@ Shape Band(float fromZ, float toZ, Paint color) {
 
 void AddShore(Object& beach) {
     constexpr Paint kSand = 0xffdf9c, kSea = 0x28b4e4;
-    art::PlaceBackdrop(beach, "Boardwalk", Band(-1, 0.7f, 0xe0a070), {}, {PatternKind::Planks, Paint(0xb87850), 0.22f});
+    art::PlaceBackdrop(beach, "Boardwalk", Band(-1, 0.7f, 0xe0a070), {},
+                       {PatternKind::Planks, Paint(0xb87850), 0.22f});
     art::PlaceBackdrop(beach, "Sand", Band(-12, -1, kSand).Add(Band(0.7f, kShore, kSand)), {},
                        {PatternKind::Dots, kSand.Darker(0.07f), 0.14f});
     Shape sea = Band(kShore, kShore + 0.5f, paint::kWhite);
@@ -42,9 +43,13 @@ Object& AddHut(Scene& scene, Object& beach) {
             .At((static_cast<float>(board) - 3.5f) * kBoard, 0, -kDepth / 2);
     }
     hut.Extrusion({{-0.8f, 0}, {0.8f, 0}, {0, 0.55f}}, kDepth, paint::kWhite).At(0, kHeight, -kDepth / 2);
-    hut.Box({1.15f, 0.08f, kDepth + 0.3f}, 0x3878d8, 0).Turned(0, 0, -34.5f).At(0.46f, kHeight + 0.28f, -kDepth / 2).MirrorX();
+    hut.Box({1.15f, 0.08f, kDepth + 0.3f}, 0x3878d8, 0)
+        .Turned(0, 0, -34.5f)
+        .At(0.46f, kHeight + 0.28f, -kDepth / 2)
+        .MirrorX();
     const art::Placement place{.at = kDoorway, .facing = 180};
-    art::Decal(art::PlaceBackdrop(beach, "Hut", hut, place), "🛟", 0.34f, {.at = {0, kHeight + 0.17f, 0.02f}});
+    art::Decal(art::PlaceBackdrop(beach, "Hut", hut, place), "🛟", 0.34f,
+               {.at = {0, kHeight + 0.17f, 0.02f}});
     return art::Door(scene, place, 0x48c8d8).leaf;
 }
 

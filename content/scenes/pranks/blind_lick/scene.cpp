@@ -11,7 +11,8 @@
 #include "game/minigames/pranks/blindlick/scene_data.h"
 #include "game/minigames/pranks/blindlick/spawner.h"
 
-// A seat for three, in a parlour or on a beach: the player on the left, the man in the middle, his partner on the right.
+// A seat for three, in a parlour or on a beach: the player on the left, the man in the middle, his partner on
+// the right.
 namespace content {
 namespace {
 
@@ -71,7 +72,9 @@ void AddBar(Object& hud, CharacterController& input) {
 void AddLesson(Object& hud, const CharacterController& input) {
     const Spawner& people = *input.spawner;
     const auto isInPlay = [&] { return input.blindLickLevelController->State() == LevelState::Gameplay; };
-    const auto isWatched = [&] { return people.EnemyVisual().dangerAreaImg->color != input.ikSettings->greenColor; };
+    const auto isWatched = [&] {
+        return people.EnemyVisual().dangerAreaImg->color != input.ikSettings->greenColor;
+    };
     AddHoldCoach(hud, {.emoji = "🍦",
                        .invitation = "Hold while she reads!",
                        .isInPlay = isInPlay,
@@ -87,9 +90,12 @@ void AddLesson(Object& hud, const CharacterController& input) {
 Buttons& AddButtons(Object& hud, BlindLickLevelController& level) {
     auto& buttons = level.GetObject().Add<Buttons>();
     buttons.blindLickLevelController = level;
-    buttons.winButton = CollapsedChoice(hud, "WinButton", {"💋", "Kiss him", art::Tone::Pink}, -1, buttons, [&] { buttons.WinButton(); });
-    buttons.vipButton = CollapsedChoice(hud, "VipButton", {"🍦", "Eat it all", art::Tone::Gold, true}, 0, buttons, [&] { buttons.VipButtom(); });
-    buttons.loseButton = CollapsedChoice(hud, "FailButton", {"🚪", "Sneak off"}, 1, buttons, [&] { buttons.FailButtom(); });
+    buttons.winButton = CollapsedChoice(hud, "WinButton", {"💋", "Kiss him", art::Tone::Pink}, -1, buttons,
+                                        [&] { buttons.WinButton(); });
+    buttons.vipButton = CollapsedChoice(hud, "VipButton", {"🍦", "Eat it all", art::Tone::Gold, true}, 0,
+                                        buttons, [&] { buttons.VipButtom(); });
+    buttons.loseButton =
+        CollapsedChoice(hud, "FailButton", {"🚪", "Sneak off"}, 1, buttons, [&] { buttons.FailButtom(); });
     return buttons;
 }
 
@@ -109,7 +115,8 @@ IkSettings& AddIkSettings(BlindLickLevelController& level) {
 
 void BuildBlindLick(Scene& scene) {
     auto& level = scene.Create("Level").Add<BlindLickLevelController>();
-    level.door = AddDoor(scene, SceneData::LickIndex() % 2 == 0 ? blind_lick::Parlour(scene) : blind_lick::Beach(scene));
+    level.door = AddDoor(
+        scene, SceneData::LickIndex() % 2 == 0 ? blind_lick::Parlour(scene) : blind_lick::Beach(scene));
     level.spawner = AddSpawner(scene);
 
     auto& input = scene.Create("Input").Add<CharacterController>();

@@ -79,7 +79,6 @@ Object& AddToyGun(const art::Person& owner) {
     return gun;
 }
 
-
 // A disc over the partner's head, green while it is safe.
 SpriteRenderer& AddWatchLamp(Object& holder) {
     const auto addLayer = [&](Sprite picture, float size, int order) -> SpriteRenderer& {

@@ -89,12 +89,15 @@ void AddLesson(Object& hud, const LevelController& level, const DollyCart& cart)
     const auto isInPlay = [&] {
         return level.State() == LevelState::GamePlay && cart.position < kAisleLength - 0.05f;
     };
-    const auto isWatched = [&] { return cast.coupleLeftVisual().img->color != cast.coupleLeftVisual().green; };
-    AddHoldCoach(hud, {.emoji = "🤝",
-                       .invitation = "Hold to take his hand!",
-                       .isInPlay = isInPlay,
-                       .isWatched = isWatched,
-                       .isPranking = [&] { return cast.playerVisual().biped->rightHand.positionWeight > 0; }});
+    const auto isWatched = [&] {
+        return cast.coupleLeftVisual().img->color != cast.coupleLeftVisual().green;
+    };
+    AddHoldCoach(hud,
+                 {.emoji = "🤝",
+                  .invitation = "Hold to take his hand!",
+                  .isInPlay = isInPlay,
+                  .isWatched = isWatched,
+                  .isPranking = [&] { return cast.playerVisual().biped->rightHand.positionWeight > 0; }});
 }
 
 art::Face& FaceOf(const Visuals& walker) {

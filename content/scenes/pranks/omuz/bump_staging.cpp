@@ -30,7 +30,8 @@ private:
         const float before = std::exchange(seconds, seconds + Time::Delta());
         const Spawner::Couples& couple = level->behaviours->MetCouple();
         focus->SetPosition(couple.rightPos->Position() + kSideStep * Ramp(0, 1, handOver));
-        if (before == 0 && state == LevelState::Wrong) level->cameraController->ChangeCamera(LevelController::kBooksCamera);
+        if (before == 0 && state == LevelState::Wrong)
+            level->cameraController->ChangeCamera(LevelController::kBooksCamera);
         SteerPlayer();
         if (before < kContactSeconds && seconds >= kContactSeconds && state != LevelState::Wrong) {
             level->spawner->player.playerVisual->hit->Play();

@@ -16,7 +16,8 @@ using namespace omuz;
 using namespace MiniGames::Omuz;
 
 constexpr Framing kWalkView{.from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30};
-constexpr Framing kBooksView{.from = {-0.06f, 2.9f, -5.9f}, .towards = {-0.06f, 0.78f, 0.2f}, .fieldOfView = 37};
+constexpr Framing kBooksView{
+    .from = {-0.06f, 2.9f, -5.9f}, .towards = {-0.06f, 0.78f, 0.2f}, .fieldOfView = 37};
 
 constexpr float kFirstCouple = 5.5f;
 constexpr float kCouplePitch = 6.5f;
@@ -26,7 +27,6 @@ constexpr float kReach = 2.1f;
 constexpr float kTagRange = 5.5f;
 // Clear of the faces in the close view.
 constexpr Placement kLowBanner{.anchor = anchor::kBottom, .at = {0, 150}};
-
 
 void AddPlayer(Object& cart, Spawner& spawner) {
     spawner.player.playerPos = cart.Create("Player", {kPlayerLane, 0, 0});
@@ -96,11 +96,19 @@ void AddCouple(Object& cart, Role role, const LevelController& level) {
 
 void AddChoices(Object& hud, LevelController& level) {
     Behaviours& behaviours = *level.behaviours;
-    level.winButton = behaviours.winButton = CollapsedChoice(hud, "HelpButton", {"🤝", "Help her", art::Tone::Green}, -1, behaviours, [&] { behaviours.WinButoon(); });
-    level.loseButton = behaviours.loseButton = CollapsedChoice(hud, "LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, behaviours, [&] { behaviours.FailBututton(); });
-    level.vipButton = behaviours.vipButton = behaviours.vip = CollapsedChoice(hud, "VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 1, behaviours, [&] { behaviours.VipButoon(); });
+    level.winButton = behaviours.winButton =
+        CollapsedChoice(hud, "HelpButton", {"🤝", "Help her", art::Tone::Green}, -1, behaviours,
+                        [&] { behaviours.WinButoon(); });
+    level.loseButton = behaviours.loseButton =
+        CollapsedChoice(hud, "LetFailButton", {"😝", "Let her fail", art::Tone::Purple}, 0, behaviours,
+                        [&] { behaviours.FailBututton(); });
+    level.vipButton = behaviours.vipButton = behaviours.vip =
+        CollapsedChoice(hud, "VipChoiceButton", {"💎", "Charm him", art::Tone::Gold, true}, 1, behaviours,
+                        [&] { behaviours.VipButoon(); });
 
-    Object& prompt = art::TaskBanner(hud, "⏳", "Quick, choose!", {.anchor = anchor::kTop, .at = {0, -135}}, art::Tone::Purple).root;
+    Object& prompt = art::TaskBanner(hud, "⏳", "Quick, choose!", {.anchor = anchor::kTop, .at = {0, -135}},
+                                     art::Tone::Purple)
+                         .root;
     EachFrame(hud, [&] { prompt.SetLocalScale(level.winButton->LocalScale()); });
 }
 
@@ -165,8 +173,7 @@ void BuildOmuz(Scene& scene) {
     follower.followAxes = {0, 0, 1};
 
     Object& hud = art::Hud(scene);
-    behaviours.TutorialOnce =
-        art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 190}});
+    behaviours.TutorialOnce = art::TutorialOnceHand(hud, {.anchor = anchor::kBottom, .at = {-120, 190}});
     behaviours.fail = art::PopInBanner(hud, "Wrong one! 😬", art::Tone::Red, kLowBanner).root;
     behaviours.text = art::PopInBanner(hud, "Too slow! 😱", art::Tone::Red, kLowBanner).root;
     AddChoices(hud, level);

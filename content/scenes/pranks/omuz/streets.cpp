@@ -83,16 +83,22 @@ Shape Lantern() {
 Shape Topiary(Paint leaves) {
     Shape tree;
     tree.Cone(0.07f, 0.05f, 1, paint::kWood).Sides(6);
-    tree.Ball({0.52f, 0.48f, 0.52f}, leaves.Darker(0.1f)).FadingTo(leaves.Lighter(0.3f)).Sides(12).At(0, 1.35f, 0);
+    tree.Ball({0.52f, 0.48f, 0.52f}, leaves.Darker(0.1f))
+        .FadingTo(leaves.Lighter(0.3f))
+        .Sides(12)
+        .At(0, 1.35f, 0);
     return tree;
 }
 
 Shape FallenPetals(int seed) {
     Shape petals;
     for (int petal = seed * 50; petal < (seed + 1) * 50; ++petal) {
-        petals.Add(Flat({0.07f, 0.1f}, petal % 4 ? art::kBlossom.Darker(0.15f * Scatter(petal)) : paint::kWhite))
+        petals
+            .Add(
+                Flat({0.07f, 0.1f}, petal % 4 ? art::kBlossom.Darker(0.15f * Scatter(petal)) : paint::kWhite))
             .Turned(0, static_cast<float>(petal) * art::kGoldenAngle, 0)
-            .At(Lerp(kLeftEdge, kRightEdge, Scatter(petal + 700)), 0.004f, (Scatter(petal + 1500) - 0.5f) * kBay);
+            .At(Lerp(kLeftEdge, kRightEdge, Scatter(petal + 700)), 0.004f,
+                (Scatter(petal + 1500) - 0.5f) * kBay);
     }
     return petals;
 }
@@ -111,8 +117,9 @@ void HighStreet(Object& parent) {
     AddStrip(street, 1, 6, kBorder, checks);
     for (int bay = 0; bay < kBays; ++bay) {
         const float z = BayAt(bay);
-        for (Object* shop : {&art::Shop(street, {.at = {kLeftEdge - kVerge, 0, z}, .facing = 90}, bay),
-                             &art::Shop(street, {.at = {kRightEdge + kVerge, 0, z}, .facing = -90}, bay + 13)})
+        for (Object* shop :
+             {&art::Shop(street, {.at = {kLeftEdge - kVerge, 0, z}, .facing = 90}, bay),
+              &art::Shop(street, {.at = {kRightEdge + kVerge, 0, z}, .facing = -90}, bay + 13)})
             shop->Get<MeshRenderer>().castShadows = false;
         const auto dress = [&](const char* name, const Shape& shape, float x, float along) {
             art::PlaceBackdrop(street, name, shape, {.at = {x, 0, z + along}});
@@ -126,7 +133,7 @@ void HighStreet(Object& parent) {
 }
 
 void TulipWalk(Object& parent) {
-    constexpr Paint kLawn = 0x68c858, kStone = 0x9cc4f0;
+    constexpr Paint kLawn = 0x68c858, kStone = 0x8cdcf4;
     constexpr float kPathEdge = 1.15f;
     Object& park = art::Scenery(parent, "Park");
     art::Light(park, art::Mood::Sunset).toSun = {-0.35f, 0.7f, -0.6f};
@@ -139,17 +146,21 @@ void TulipWalk(Object& parent) {
         art::PlaceBackdrop(park, "Petals", FallenPetals(bay), {.at = {0, 0, z}});
         for (const int side : {-1, 1}) {
             const auto at = [&](float aside, float along) -> art::Placement {
-                return {.at = {(side < 0 ? kLeftEdge : kRightEdge) + static_cast<float>(side) * aside, 0, z + along}};
+                return {.at = {(side < 0 ? kLeftEdge : kRightEdge) + static_cast<float>(side) * aside, 0,
+                               z + along}};
             };
             for (int bed = -1; bed <= 1; ++bed)
-                art::PlaceBackdrop(park, "Tulips", Tulips(paint::Bright(bay + bed + side + 2)), at(0.15f, static_cast<float>(bed) * 1.05f));
+                art::PlaceBackdrop(park, "Tulips", Tulips(paint::Bright(bay + bed + side + 2)),
+                                   at(0.15f, static_cast<float>(bed) * 1.05f));
             art::Place(park, "Lantern", Lantern(), at(0.1f, kBay / 2));
-            art::Place(park, "Tree", Topiary((bay + (side > 0)) % 2 ? art::kBlossom : paint::kLeaf), at(0.8f, 0.5f));
+            art::Place(park, "Tree", Topiary((bay + (side > 0)) % 2 ? art::kBlossom : paint::kLeaf),
+                       at(0.8f, 0.5f));
         }
     }
-    for (int tree = -3; tree <= 3; ++tree) {
-        const Vec3 at(tree * 2.2f, 0, kNearEnd + kSpan + tree % 2);
-        art::PlaceBackdrop(park, "FarTree", Topiary(tree % 2 ? art::kBlossom : paint::kLeaf), {.at = at, .scale = 2.6f});
+    for (int tree = -3; tree < 3; ++tree) {
+        const Vec3 at((static_cast<float>(tree) + 0.5f) * 2.6f, 0, kNearEnd + kSpan + tree % 2);
+        art::PlaceBackdrop(park, "FarTree", Topiary(tree % 2 ? art::kBlossom : paint::kLeaf),
+                           {.at = at, .scale = 2.6f});
     }
 }
 

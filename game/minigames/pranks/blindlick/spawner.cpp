@@ -9,7 +9,6 @@ namespace {
 constexpr int kUsualManOutfit = 2;
 constexpr int kUsualPartnerOutfit = 7;
 
-
 constexpr int kHeroineIdle = 0;
 constexpr int kManIdle = 1;
 constexpr int kPartnerIdle = 2;

@@ -15,7 +15,6 @@ void LevelController::OnDestroy() {
     characters->DeInitilize();
 }
 
-
 void LevelController::React(LevelState reached) {
     if (reached == LevelState::GamePlay) targetPoser->StartLooking();
     if (reached == LevelState::Win) Report(GameState::Complete);

@@ -21,8 +21,6 @@ private:
     void Start() override;
     void OnDestroy() override;
     void React(LevelState reached) override;
-
-    
 };
 
 }  // namespace MiniGames::CupNew

@@ -18,7 +18,6 @@ void LevelController::OnDestroy() {
     moveController->DeInitilize();
 }
 
-
 void LevelController::React(LevelState reached) {
     if (reached == LevelState::Win) SceneData::IncreaseIndex();
 }

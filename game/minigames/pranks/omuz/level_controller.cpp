@@ -9,7 +9,6 @@
 namespace MiniGames::Omuz {
 namespace {
 
-
 constexpr float kStartGateSeconds = 0.3f;
 
 }  // namespace
