@@ -44,6 +44,9 @@ void BuildCupMix(Scene& scene);
 void BuildCardPairing(Scene& scene);
 void BuildFindClues(Scene& scene);
 void BuildAmaze(Scene& scene);
+void BuildHeadSorting(Scene& scene);
+void BuildShoeSorting(Scene& scene);
+void BuildSorting(Scene& scene);
 
 namespace {
 
@@ -81,6 +84,9 @@ constexpr MiniGameScene kMiniGames[] = {
     {"CardPairing", BuildCardPairing, {.waitsForReady = true}},
     {"FindClues", BuildFindClues, {}},
     {"Amaze", BuildAmaze, {.waitsForReady = true}},
+    {"HeadSorting", BuildHeadSorting, {.waitsForReady = true}},
+    {"ShoeSorting", BuildShoeSorting, {}},
+    {"Sorting", BuildSorting, {.hasEnding = false}},
 };
 
 }  // namespace

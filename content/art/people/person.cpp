@@ -122,13 +122,13 @@ Object& Hold(const Person& person, engine::Side side, Object& prop, float gripHe
     return prop;
 }
 
-Object& LoneHead(Object& parent, const Look& look, const Placement& placement) {
+Object& LoneHead(Object& parent, const Look& look, const Placement& placement, Detail detail) {
     Object& root = Group(parent, "Head", placement);
     Object& meshes = Group(root, "Meshes", {.at = -kHeadCentre});
     auto& face = root.Add<Face>();
     face.blendShapes = root.Add<SkinnedMeshRenderer>();
-    face.heads.emplace_back(AddHead(meshes, look, Detail::Full, nullptr));
-    AddHair(meshes, look, Detail::Full, nullptr);
+    face.heads.emplace_back(AddHead(meshes, look, detail, nullptr));
+    AddHair(meshes, look, detail, nullptr);
     face.Refresh();
     return root;
 }

@@ -71,6 +71,7 @@ engine::Object& Hold(const Person& person, engine::Side side, engine::Object& pr
 
 /// A head with its hair, about 0.4 m across and centred on the returned object. That object carries the Face
 /// and the SkinnedMeshRenderer whose blend shapes it reads; its one child holds the meshes.
-engine::Object& LoneHead(engine::Object& parent, const Look& look, const Placement& placement = {});
+engine::Object& LoneHead(engine::Object& parent, const Look& look, const Placement& placement = {},
+                         Detail detail = Detail::Full);
 
 }  // namespace art

@@ -23,7 +23,7 @@ bool IsPlayOn() {
 }  // namespace
 
 std::vector<ObjectController*> ObjectController::AllIn(Scene& scene) {
-    return static_cast<Object&>(scene).FindAllInChildren<ObjectController>();
+    return scene.Root().FindAllInChildren<ObjectController>();
 }
 
 bool ObjectController::IsLocked() const {
