@@ -29,7 +29,7 @@ struct Kind {
 
 // The colour of a head's clothes, which its shelf takes on.
 struct Theme : Behaviour {
-    Color color;
+    art::Paint color = art::paint::kWhite;
 };
 
 std::array<Kind, 4> Kinds() {
@@ -49,10 +49,11 @@ void LightWhenLocked(Object& shelf, Object& trigger) {
     Object& light = ShelfLight(trigger);
     ParticleSystem& sparkle = fx::Sparkle(shelf, {.at = {0, kHeadHeight, -0.3f}});
     sparkle.emitterSize = {2, 0.4f, 0};
+    sparkle.emissionRate = 4;
     EachFrame(shelf, [&] {
         for (const ObjectController* head : shelf.FindAllInChildren<ObjectController>()) {
             if (!head->IsLocked() || head->HomeShelf() != &shelf) continue;
-            light.Get<MeshRenderer>().material.color = head->GetObject().Get<Theme>().color;
+            light.Get<MeshRenderer>().material.color = head->GetObject().Get<Theme>().color.Lighter(0.5f);
             light.SetActive(true);
             sparkle.Play();
         }
@@ -137,6 +138,12 @@ void HintUntilAHeadIsHeld(Scene& scene, const RandomPosition& dealer) {
     });
 }
 
+// The first touch only starts the level, so it is asked for apart from the first drag.
+void AskForTheFirstTouch(Object& hud) {
+    Object& hint = art::TappingHint(hud, {.at = {0, -40}}, "Tap to start");
+    EachFrame(hint, [&hint] { hint.SetActive(MiniGames::ShellState() != GameState::GamePlay); });
+}
+
 void CheerTheWin(Scene& scene, Object& hud, const LevelController& level) {
     Object& banner = art::PopInBanner(hud, "All sorted! 🤩", art::Tone::Green, {.anchor = anchor::kBottom, .at = {0, 110}}).root;
     Object& task = art::TaskBanner(hud, "🎭", "One shelf for each face!").root;
@@ -174,7 +181,9 @@ void BuildHeadSorting(Scene& scene) {
     AddCamera(scene, kView);
 
     HintUntilAHeadIsHeld(scene, dealer);
-    CheerTheWin(scene, art::Hud(scene), level);
+    Object& hud = art::Hud(scene);
+    AskForTheFirstTouch(hud);
+    CheerTheWin(scene, hud, level);
 }
 
 }  // namespace content
