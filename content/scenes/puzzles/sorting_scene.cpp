@@ -40,7 +40,8 @@ void BuildItem(Object& item, const wares::Ware& ware) {
 void BuildLocation(Object& location, const wares::Ware& ware) {
     Object& area = location.Create(ware.name, {0, kRestingHeight, 0});
     area.Add<BoxCollider>(Vec3(kDishRadius, 2 * kRestingHeight, 2 * kDishRadius)).isTrigger = true;
-    art::Place(location, "Stand", art::Shape().Cylinder(3.2f, 0.5f, art::paint::kCream, 0.2f), {.at = {0, 0, 9.6f}});
+    art::Place(location, "Stand", art::Shape().Cylinder(3.2f, 0.5f, art::paint::kCream, 0.2f),
+               {.at = {0, 0, 9.6f}});
     art::Place(location, "Sign", ware.shape, {.at = {0, 1.2f, 7.9f}, .scale = 3.4f, .pitch = 80});
 }
 
@@ -90,11 +91,14 @@ void BuildSorting(Scene& scene) {
     spawn.locationLoc3 = AddDish(scene, kSpacing, art::palette::kPink);
     spawn.locationOneNumber = spawn.locationTwoNumber = spawn.locationThreeNumber = 1;
     spawn.locationParent = scene.Create(SortAreaCollider::kHolderName);
-    spawn.GetObject().Add<ScaleSortLocations>().sortLocations = {spawn.locationLoc1, spawn.locationLoc2, spawn.locationLoc3};
+    spawn.GetObject().Add<ScaleSortLocations>().sortLocations = {spawn.locationLoc1, spawn.locationLoc2,
+                                                                 spawn.locationLoc3};
 
-    spawn.sortLoc1 = art::Group(scene, "ItemSpot", {.at = {-kSpacing, kRestingHeight, kItemRow}, .facing = 65});
+    spawn.sortLoc1 =
+        art::Group(scene, "ItemSpot", {.at = {-kSpacing, kRestingHeight, kItemRow}, .facing = 65});
     spawn.sortLoc2 = art::Group(scene, "ItemSpot", {.at = {0, kRestingHeight, kItemRow}, .facing = 125});
-    spawn.sortLoc3 = art::Group(scene, "ItemSpot", {.at = {kSpacing, kRestingHeight, kItemRow}, .facing = 75});
+    spawn.sortLoc3 =
+        art::Group(scene, "ItemSpot", {.at = {kSpacing, kRestingHeight, kItemRow}, .facing = 75});
     spawn.sortOneNumber = spawn.sortTwoNumber = spawn.sortThreeNumber = 1;
     Object& items = scene.Create("Items");
     spawn.itemParent = items.Create(MoveObjects::kHolderName);

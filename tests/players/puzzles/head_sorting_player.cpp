@@ -46,7 +46,8 @@ void FillShelfAfterShelf(Playthrough& game) {
     }
 }
 
-const Player kPlayer("HeadSorting", {{"win", GameState::Complete, FillShelfAfterShelf}}, Counting("HeadReturn", 3));
+const Player kPlayer("HeadSorting", {{"win", GameState::Complete, FillShelfAfterShelf}},
+                     Counting("HeadReturn", 3));
 
 }  // namespace
 }  // namespace playtest

@@ -13,7 +13,8 @@ std::optional<Vec2> UncoveredPoint(const ChooseController& chooser, const Object
     for (const float x : {0.0f, -0.3f, 0.3f}) {
         for (const float y : {0.0f, -0.22f, 0.22f}) {
             const Vec2 point = Playthrough::ScreenPointOf(thing.TransformPoint({x, y, 0}));
-            const auto hit = Physics::Raycast(chooser.cameraScene->ScreenPointToRay(point), Physics::kUnlimited, chooser.tapLayers);
+            const auto hit = Physics::Raycast(chooser.cameraScene->ScreenPointToRay(point),
+                                              Physics::kUnlimited, chooser.tapLayers);
             if (hit && hit->object.Get() == &thing) return point;
         }
     }
@@ -35,7 +36,8 @@ void BoxPairAfterPair(Playthrough& game) {
     }
 }
 
-const Player kPlayer("ShoeSorting", {{"win", GameState::Complete, BoxPairAfterPair}}, Counting("SpawnCount", 3));
+const Player kPlayer("ShoeSorting", {{"win", GameState::Complete, BoxPairAfterPair}},
+                     Counting("SpawnCount", 3));
 
 }  // namespace
 

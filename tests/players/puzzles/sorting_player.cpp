@@ -21,7 +21,8 @@ const Player kPlayer("Sorting", {{"try", std::nullopt, TidyUp}});
 }  // namespace
 
 void CarryToArea(Playthrough& game, const Object& item, std::string_view areaName) {
-    const Vec3 way = game.Find<ObjectSpawn>().locationParent->FindChild(areaName)->Position() - item.Position();
+    const Vec3 way =
+        game.Find<ObjectSpawn>().locationParent->FindChild(areaName)->Position() - item.Position();
     const Vec2 screenSize = game.ScreenPoint(1, 0);
     const Vec2 from = game.ScreenPointOf(item);
     game.Press(from);

@@ -121,7 +121,8 @@ void AddFirstMoveHint(Object& holder, const RandomPosition& dealer) {
             });
             if (twin->HomeShelf() != shelf || stray == heads.end()) continue;
             const Vec3 from = (*stray)->FirstPos();
-            art::DragHint(AddPinnedCanvas(holder, "Pin", from), {}, OnCanvas(slot->Position()) - OnCanvas(from));
+            art::DragHint(AddPinnedCanvas(holder, "Pin", from), {},
+                          OnCanvas(slot->Position()) - OnCanvas(from));
             return;
         }
     }
@@ -141,11 +142,13 @@ void HintUntilAHeadIsHeld(Scene& scene, const RandomPosition& dealer) {
 // The first touch only starts the level, so it is asked for apart from the first drag.
 void AskForTheFirstTouch(Object& hud) {
     Object& hint = art::TappingHint(hud, {.at = {0, -40}}, "Tap to start");
-    EachFrame(hint, [&hint] { hint.SetActive(MiniGames::ShellState() != GameState::GamePlay); });
+    EachFrame(hud, [&hint] { hint.SetActive(MiniGames::ShellState() == GameState::Ready); });
 }
 
 void CheerTheWin(Scene& scene, Object& hud, const LevelController& level) {
-    Object& banner = art::PopInBanner(hud, "All sorted! 🤩", art::Tone::Green, {.anchor = anchor::kBottom, .at = {0, 110}}).root;
+    Object& banner = art::PopInBanner(hud, "All sorted! 🤩", art::Tone::Green,
+                                      {.anchor = anchor::kBottom, .at = {0, 110}})
+                         .root;
     Object& task = art::TaskBanner(hud, "🎭", "One shelf for each face!").root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0, 4.2f, -0.8f}});
     Object& cue = scene.Create("Cheer");

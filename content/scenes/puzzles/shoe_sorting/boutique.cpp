@@ -21,7 +21,7 @@ Shape Rim(Vec2 size, float height, float thickness, Paint color) {
 
 void StockTheWall(const art::RoomShell& room, const std::vector<wares::Ware>& stock) {
     size_t next = 0;
-    for (const float height : {1.0f, 1.42f, 1.84f, 2.26f}) {
+    for (const float height : {1.0f, 1.4f, 1.8f}) {
         for (const float side : {-1.0f, 1.0f}) {
             art::Shelf(room.root, room.OnBackWall(side * 0.98f, height), {1.05f, 0.24f}, paint::kCream);
             for (const float x : {0.7f, 1.18f}) {

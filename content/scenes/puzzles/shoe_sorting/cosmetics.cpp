@@ -73,7 +73,8 @@ Ware DropPerfume() {
 Ware StarPerfume() {
     std::vector<Vec2> outline;
     for (int corner = 0; corner < 10; ++corner) {
-        const Vec3 point = OnCircle(kFullTurn * static_cast<float>(corner) / 10, corner % 2 == 0 ? 0.27f : 0.52f);
+        const Vec3 point =
+            OnCircle(kFullTurn * static_cast<float>(corner) / 10, corner % 2 == 0 ? 0.27f : 0.52f);
         outline.emplace_back(point.x, point.z);
     }
     Shape flask;
@@ -99,7 +100,8 @@ Ware PyramidPerfume() {
 }  // namespace
 
 std::vector<Ware> Perfumes() {
-    return {SquarePerfume(), HeartPerfume(), Atomiser(), SlimPerfume(), DropPerfume(), StarPerfume(), RingPerfume(), PyramidPerfume()};
+    return {SquarePerfume(), HeartPerfume(), Atomiser(),    SlimPerfume(),
+            DropPerfume(),   StarPerfume(),  RingPerfume(), PyramidPerfume()};
 }
 
 Ware Lipstick() {

@@ -48,9 +48,10 @@ void AddBoxes(Scene& scene, ChooseController& chooser, art::Paint color) {
 
 void CastShopkeeper(Scene& scene, ChooseController& chooser, const art::Look& look) {
     // She leans back, so that the high camera sees her face.
-    Object& spot = art::Group(scene, "BehindTheCounter", {.at = {0, 0, 3.5f}, .scale = kLifeSize, .pitch = 20});
-    const art::Person& keeper =
-        art::Woman(spot, {.at = {0, -art::kCounterHeight + 0.08f, 0}, .facing = 180, .look = look, .seated = true});
+    Object& spot =
+        art::Group(scene, "BehindTheCounter", {.at = {0, 0, 3.5f}, .scale = kLifeSize, .pitch = 20});
+    const art::Person& keeper = art::Woman(
+        spot, {.at = {0, -art::kCounterHeight + 0.08f, 0}, .facing = 180, .look = look, .seated = true});
     Animator& animator = *keeper.animator;
     animator.Start("Watch", clips::HandsOnHips())
         .OnTrigger("pair", clips::Lasting(1.2f, clips::Clap()))
@@ -106,7 +107,8 @@ void BuildShoeSorting(Scene& scene) {
 
     const int round = spawner.Round();
     const bool sellsPerfume = round == SpawnSorting::kPerfumeRound;
-    const art::RoomColors colors = std::array{art::scheme::kTeal, art::scheme::kSky, art::scheme::kBerry}.at(round);
+    const art::RoomColors colors =
+        std::array{art::scheme::kTeal, art::scheme::kSky, art::scheme::kBerry}.at(round);
     BuildBoutique(scene, colors, sellsPerfume ? perfumes : shoes);
     const int fenceLayer = LayerNamed("Fence");
     FenceTheTray(scene, fenceLayer);

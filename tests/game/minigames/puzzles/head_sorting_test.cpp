@@ -17,7 +17,8 @@ struct Showcase {
         game.Tap(game.ScreenCentre());
         game.Wait(0.6f);
         places = level.GetScene().Root().FindAllInChildren<Occupant>();
-        std::ranges::sort(places, {}, [](const Occupant* one) { return std::pair(one->FirstPos().y, one->FirstPos().x); });
+        std::ranges::sort(
+            places, {}, [](const Occupant* one) { return std::pair(one->FirstPos().y, one->FirstPos().x); });
         for (const Occupant* occupant : places) homes.push_back(occupant->FirstPos());
     }
 

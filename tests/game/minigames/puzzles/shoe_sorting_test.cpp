@@ -20,7 +20,8 @@ TEST(ShoeSortingPile, IsMadeOfPairsOfTheRoundsWaresAndStaysInItsTray) {
         int stored;
         const char* ware;
         int storedThen;
-    } cases[] = {{0, "Stiletto", 0}, {1, "Stiletto", 1}, {2, "Atomiser", 2}, {3, "Stiletto", 0}, {8, "Stiletto", 0}};
+    } cases[] = {
+        {0, "Stiletto", 0}, {1, "Stiletto", 1}, {2, "Atomiser", 2}, {3, "Stiletto", 0}, {8, "Stiletto", 0}};
     for (const auto& [stored, ware, storedThen] : cases) {
         SCOPED_TRACE(stored);
         Playthrough game("ShoeSorting", {.stored = {{"SpawnCount", stored}}, .seed = 1u + stored});
