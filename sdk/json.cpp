@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/files.h"
+
 namespace sdk {
 namespace {
 
@@ -45,6 +47,12 @@ Json ParseJson(std::string_view text, std::string_view source) {
         throw JsonError(
             fmt::format("{}: {}: not valid JSON", source, LineAndColumn(text, locator.byteCount)));
     }
+}
+
+Json LoadJson(const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) throw JsonError(file.string() + " cannot be read: restore it.");
+    return ParseJson(*text, file.string());
 }
 
 std::string WriteJson(const Json& json, int indent) {

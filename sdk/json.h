@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +24,8 @@ struct JsonError : std::runtime_error {
 
 // Throws JsonError. `source` is the name of the file or value that the text came from.
 Json ParseJson(std::string_view text, std::string_view source);
+// Throws JsonError, also if the file cannot be read.
+Json LoadJson(const std::filesystem::path& file);
 
 // Never throws: bytes that are not UTF-8 are replaced. A negative indent gives a single line.
 std::string WriteJson(const Json& json, int indent = -1);

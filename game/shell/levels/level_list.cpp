@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/platform/files.h"
 #include "sdk/json.h"
 
 namespace {
@@ -31,9 +30,7 @@ LevelAsset ReadEntry(const sdk::JsonPlace& place, const LevelTraitsLookup& trait
 }  // namespace
 
 std::vector<LevelAsset> LoadLevelList(const std::filesystem::path& file, const LevelTraitsLookup& traitsOf) {
-    const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) throw std::runtime_error(file.string() + " cannot be read: restore it.");
-    const sdk::Json document = sdk::ParseJson(*text, file.string());
+    const sdk::Json document = sdk::LoadJson(file);
     const sdk::JsonPlace list(document, file.string());
 
     std::vector<LevelAsset> entries;

@@ -1,6 +1,5 @@
 #include "game/minigames/puzzles/betting/bet_data.h"
 
-#include "engine/platform/files.h"
 #include "sdk/json.h"
 
 namespace MiniGames::Betting {
@@ -24,9 +23,7 @@ BetData ReadBet(const sdk::JsonPlace& bet) {
 }  // namespace
 
 std::vector<BetData> LoadBets(const std::filesystem::path& file) {
-    const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) throw std::runtime_error(file.string() + ": the file cannot be read; restore it");
-    const sdk::Json json = sdk::ParseJson(*text, file.string());
+    const sdk::Json json = sdk::LoadJson(file);
     const sdk::JsonPlace list(json, file.string());
     std::vector<BetData> bets;
     for (const sdk::JsonPlace& bet : list.Elements()) bets.push_back(ReadBet(bet));

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/platform/files.h"
 #include "sdk/json.h"
 
 namespace {
@@ -75,9 +74,7 @@ State ReadBranch(const JsonPlace& branch) {
 }  // namespace
 
 TextingScenario LoadTextingScenario(const std::filesystem::path& file) {
-    const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) throw std::runtime_error(file.string() + ": the file cannot be read; restore it");
-    const sdk::Json json = sdk::ParseJson(*text, file.string());
+    const sdk::Json json = sdk::LoadJson(file);
     return {ReadBranch(JsonPlace(json, file.string()))};
 }
 
