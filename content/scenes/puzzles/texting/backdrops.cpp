@@ -44,7 +44,7 @@ void AddLounge(Object& set) {
 void AddKitchen(Object& set) {
     AddHalfRoom(set, kHome, scheme::kMint, PatternKind::Tiles);
     art::Counter(set, OnWall(-1.1f, 0, 1, 0.35f), 2);
-    art::Cake(set, OnWall(-1.1f, art::kCounterHeight, 2, 0.35f));
+    art::Plate(set, OnWall(-1.1f, art::kCounterHeight, 2, 0.35f));
     art::VaseOfFlowers(set, OnWall(-0.22f, art::kCounterHeight, 1.2f, 0.35f));
     art::WallClock(set, OnWall(-0.3f, 2.15f));
     art::Shelf(set, OnWall(-1.15f, 1.85f));
@@ -115,9 +115,10 @@ void AddBackdrop(Object& backdrops, std::string name, void (*addHome)(Object&), 
 
 Object& Backdrops(Object& parent) {
     Object& backdrops = parent.Create("Environments");
-    AddBackdrop(backdrops, "LoungeAndBar", AddLounge, AddBar);
+    // The conversations take their turns in step with these, so this order gives each a fitting place.
+    AddBackdrop(backdrops, "LoungeAndGamesRoom", AddLounge, AddGamesRoom);
     AddBackdrop(backdrops, "KitchenAndClub", AddKitchen, AddClub);
-    AddBackdrop(backdrops, "StudyAndGamesRoom", AddStudy, AddGamesRoom);
+    AddBackdrop(backdrops, "StudyAndBar", AddStudy, AddBar);
     return backdrops;
 }
 

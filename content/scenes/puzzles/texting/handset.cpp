@@ -8,10 +8,12 @@ namespace content::texting {
 namespace {
 
 namespace palette = art::palette;
+using Type = TextingScenario::Type;
 
 constexpr float kScreenWidth = 440;
 constexpr float kHeaderHeight = 76;
 constexpr float kChatHeight = 268;
+constexpr float kRepliesHeight = 166;
 // Runs off the bottom of the screen.
 constexpr float kBodyHeight = 900;
 constexpr Color kPaper = Color::Hex(0xf1e8ff);
@@ -58,7 +60,13 @@ Template Sticker(bool incoming) {
             }};
 }
 
-void AddHeader(Object& display, const Sprite& profilePicture) {
+bool IsHusbandTyping(const TextingScenario::State* node) {
+    if (!node || node->OffersReplies() || node->states.empty()) return false;
+    const Type next = node->states.front().type;
+    return next == Type::IncomingMessage || next == Type::IncomingImage;
+}
+
+void AddHeader(Object& display, const TextingManager& manager, const Sprite& profilePicture) {
     const PanelStyle bar{.radius = 30, .top = Color::Hex(0xa070f0), .bottom = palette::kPurple};
     Object& header = AddPanel(display, "Header", Hanging(0, {kScreenWidth, kHeaderHeight}), bar).GetObject();
     Object& frame =
@@ -69,6 +77,7 @@ void AddHeader(Object& display, const Sprite& profilePicture) {
     Text& status =
         AddText(header, "Status", {.at = {-22, -19}, .size = {200, 24}}, "online", 19, palette::kLime);
     status.format.align = TextAlign::Left;
+    EachFrame(header, [&] { status.text = IsHusbandTyping(manager.CurrentState()) ? "typing..." : "online"; });
     art::Icon(header, "📞", {.anchor = anchor::kRight, .at = {-44, 0}, .size = {42, 42}});
 }
 
@@ -97,27 +106,26 @@ Object& AddOption(Object& container, TextingManager& manager, const Placement& p
     return art::Panel(option, Stretched(), art::Tone::Blue, 22).GetObject();
 }
 
-// Fills the room that a tall screen leaves under the replies.
-void AddKeyboard(Object& tray) {
-    constexpr float kPitch = 42;
-    float y = -206;
+Object& AddKeyboard(Object& tray) {
+    constexpr Vec2 kPitch{42, 50};
+    constexpr PanelStyle kKey{.radius = 8, .top = kPaper};
+    Object& keyboard = AddRect(tray, "Keyboard", Hanging(0, {}));
+    float y = -34;
     for (const std::string_view row : {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"}) {
-        float x = -kPitch * static_cast<float>(row.size() - 1) / 2;
+        float x = -kPitch.x * static_cast<float>(row.size() - 1) / 2;
         for (const char letter : row) {
-            const Placement place{.anchor = anchor::kTop, .at = {x, y}, .size = {37, 44}};
-            Object& key = AddPanel(tray, "Key", place, {.radius = 8, .top = kPaper}).GetObject();
+            Object& key = AddPanel(keyboard, "Key", {.at = {x, y}, .size = {37, 44}}, kKey).GetObject();
             AddText(key, "Letter", Stretched(), {letter}, 22, palette::kSlate);
-            x += kPitch;
+            x += kPitch.x;
         }
-        y -= 50;
+        y -= kPitch.y;
     }
+    AddPanel(keyboard, "SpaceBar", {.at = {0, y - 8}, .size = {240, 44}}, kKey);
+    return keyboard;
 }
 
-void AddReplies(Object& display, TextingManager& manager) {
-    const Placement place = Hanging(kHeaderHeight + kChatHeight, {kScreenWidth, kBodyHeight});
-    Object& tray = AddImage(display, "Tray", place, Color::Hex(0xcdb8f4)).GetObject();
-    Text& status = art::Label(tray, "", Hanging(46, {410, 64}), 38);
-    manager.allInputs = AddRect(tray, "Inputs", Hanging(0, {kScreenWidth, 166}));
+void AddReplies(Object& tray, TextingManager& manager) {
+    manager.allInputs = AddRect(tray, "Inputs", Hanging(0, {kScreenWidth, kRepliesHeight}));
     manager.textInputs = AddRect(*manager.allInputs, "TextInputs");
     manager.imageInputs = AddRect(*manager.allInputs, "ImageInputs");
     for (const float side : {-1.0f, 1.0f}) {
@@ -127,32 +135,48 @@ void AddReplies(Object& display, TextingManager& manager) {
             AddOption(*manager.imageInputs, manager, {.at = {side * 96, 0}, .size = {164, 126}});
         art::Icon(picture, "💬", {.size = {112, 112}});
     }
-    AddKeyboard(tray);
-    EachFrame(tray, [&] {
+    // Only the first container's boxes shrink away after a pick, so the one on offer goes first.
+    EachFrame(tray, [&manager] {
+        for (const Ref<Object>& inputs : {manager.textInputs, manager.imageInputs})
+            if (inputs->IsActive()) inputs->SetSiblingIndex(0);
+    });
+}
+
+// Under the chat, where the keyboard slides down to make room for the replies and for the verdict.
+void AddTray(Object& display, TextingManager& manager) {
+    constexpr float kSlideSpeed = 1100;
+    const Placement place = Hanging(kHeaderHeight + kChatHeight, {kScreenWidth, kBodyHeight});
+    Object& tray = AddImage(display, "Tray", place, Color::Hex(0xcdb8f4)).GetObject();
+    auto& keyboard = AddKeyboard(tray).Get<RectTransform>();
+    Text& verdict = art::Label(tray, "", Hanging(46, {410, 64}), 38);
+    AddReplies(tray, manager);
+    EachFrame(tray, [&, drop = 0.0f]() mutable {
         const TextingScenario::State* node = manager.CurrentState();
-        if (node && node->type == TextingScenario::Type::Success) {
-            status.text = "He confessed! 🎉";
-        } else if (node && node->type == TextingScenario::Type::Fail) {
-            status.text = "He got away with it... 🙄";
-        } else {
-            status.text = manager.textInputs->IsActive() || manager.imageInputs->IsActive() ? "" : "• • •";
-        }
+        if (!node) return;
+        if (node->IsEnding())
+            verdict.text = node->type == Type::Success ? "He confessed! 🎉" : "He got away with it... 🙄";
+        const bool makesRoom =
+            node->IsEnding() || manager.textInputs->IsActive() || manager.imageInputs->IsActive();
+        const float step = kSlideSpeed * Time::Delta();
+        drop = std::clamp(drop + (makesRoom ? step : -step), 0.0f, kRepliesHeight);
+        keyboard.SetAnchoredPosition({0, -drop});
     });
 }
 
 }  // namespace
 
 Object& AddHandset(Object& hud, TextingManager& manager, const Sprite& profilePicture) {
+    constexpr float kCorner = 32;
     Object& handset = AddRect(hud, "Handset", {});
     const PanelStyle shell{
         .radius = 44, .top = palette::kInk, .border = 6, .borderColor = palette::kPink, .shadow = 0.35f};
     AddPanel(handset, "Shell", Hanging(0, {kScreenWidth + 24, kBodyHeight}), shell);
     Object& display =
-        AddPanel(handset, "Display", Hanging(12, {kScreenWidth, kBodyHeight}), {.radius = 32, .top = kPaper})
+        AddPanel(handset, "Display", Hanging(12, {kScreenWidth, kHeaderHeight + kChatHeight + kCorner}), {.radius = kCorner, .top = kPaper})
             .GetObject();
     manager.phone = AddChat(display);
-    AddHeader(display, profilePicture);
-    AddReplies(display, manager);
+    AddHeader(display, manager, profilePicture);
+    AddTray(display, manager);
     return handset;
 }
 
