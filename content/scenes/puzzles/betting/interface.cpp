@@ -2,6 +2,7 @@
 
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/puzzles/betting/stages.h"
+#include "framework/core/pelko_framework.h"
 
 namespace content::betting {
 
@@ -100,9 +101,10 @@ void AddStake(Object& hud, LevelController& level) {
     });
 }
 
-// A video that would double nothing is not offered.
+// A video that would double nothing is not offered, and one that has not loaded is dimmed.
 void AddOffer(Object& parent, LevelController& level) {
     Object& offer = AddRect(parent, "Offer", {});
+    auto& dimmer = offer.Add<CanvasGroup>();
     Button& video = art::VideoButton(offer, "DoublePayout", "", {.at = {-104, -68}, .size = {256, 68}});
     video.onClick.Add(level, &LevelController::PayoutDoubleDown);
     level.rewardedButton = video.GetObject();
@@ -116,6 +118,7 @@ void AddOffer(Object& parent, LevelController& level) {
     EachFrame(parent, [&, &caption = CaptionOf(decline)] {
         const bool isStaked = level.amount > 0;
         offer.SetActive(isStaked);
+        dimmer.alpha = framework::PelkoFramework::HasRewardedVideo() ? 1 : 0.4f;
         caption.text = isStaked ? "Collect" : "Continue";
         level.noThanksButton->Get<RectTransform>().SetAnchoredPosition({isStaked ? 144 : 0, -68});
     });

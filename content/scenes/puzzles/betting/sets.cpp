@@ -124,6 +124,11 @@ void BoxingRing(Object& parent) {
     art::Decal(hall.root, "🏆", 0.7f, hall.OnBackWall(0, 2.35f, 0.1f));
     art::Bunting(hall.root, hall.OnBackWall(0, 3.7f, 0.1f), 7);
     for (const float x : {-2.2f, -1.2f, 1.2f, 2.2f}) art::WallLamp(hall.root, hall.OnBackWall(x, 2.4f));
+    for (const float side : kSides) {
+        art::Stool(hall.root, {.at = {side * 0.66f, 0, -1.6f}, .scale = 0.7f},
+                   side < 0 ? palette::kRed : palette::kBlue);
+        art::Bottle(hall.root, {.at = {side * 0.42f, 0, -1.75f}, .scale = 0.8f}, palette::kWhite);
+    }
     AddCrowd(parent, hall.root);
 }
 
