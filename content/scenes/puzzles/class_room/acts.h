@@ -14,8 +14,16 @@ struct Wiring {
     Object& hud;
 };
 
+struct Triangle {
+    const art::Person& player;
+    const art::Person& admirer;
+    const art::Person& girlfriend;
+};
+
 // The player sits on the right, his admirer on the left and his girlfriend behind them.
 void StageLesson(const Wiring& wiring);
+// As the girlfriend turns to look, each shows what they make of the reply on the note, or of its lack.
+void AddAnswerReactions(const Wiring& wiring, const Text& reply, const Triangle& cast);
 // The first two meet by the door, which his girlfriend opens.
 void StageAfterClass(const Wiring& wiring);
 

@@ -108,36 +108,6 @@ void AddCaptions(const Wiring& wiring, const NoteCard& card, Object& you) {
     });
 }
 
-// The girlfriend's turning shows what each makes of the player's answer.
-void AddAnswerReactions(const Wiring& wiring, const NoteCard& card, const art::Person& player,
-                        const art::Person& admirer, const art::Person& girlfriend) {
-    const ButtonController& choices = wiring.choices;
-    player.animator->State("Caught", clips::Seated(clips::Scared()))
-        .State("Smitten", clips::Seated(clips::Lovestruck()));
-    admirer.animator->State("Hurt", clips::Seated(clips::Cry()))
-        .State("Smitten", clips::Seated(clips::Lovestruck()));
-    girlfriend.animator->State("Furious", clips::Seated(clips::Yell()));
-    ParticleSystem& hearts = fx::Hearts(*admirer.head);
-    ParticleSystem& tears = fx::Tears(*admirer.head);
-    ParticleSystem& anger = fx::Anger(*girlfriend.head);
-    Object& doubt = art::DangerMark(*girlfriend.head, "?", Tone::Purple, {0, 0.22f, 0});
-    doubt.SetActive(false);
-    Object& busted = art::PopInBanner(wiring.hud, "Busted! 😡", Tone::Red, Tile(0)).root;
-
-    EachFrame(*wiring.acting.firstPart, [&, card] {
-        if (choices.girlfri->positionWeight <= 0 || !player.animator->IsIn("Seated")) return;
-        const bool isRebuffed = card.reply.text.empty() || card.reply.text == choices.textLose;
-        player.animator->Play(isRebuffed ? "Caught" : "Smitten");
-        admirer.animator->Play(isRebuffed ? "Hurt" : "Smitten");
-        (isRebuffed ? tears : hearts).Play();
-        doubt.SetActive(!isRebuffed);
-        if (!isRebuffed) return;
-        girlfriend.animator->Play("Furious");
-        anger.Play();
-        TweenScale(busted, 1, 0.4f).Ease(Ease::OutBack).Delay(0.3f);
-    });
-}
-
 art::Person& Seat(Object& parent, const art::Placement& seat, const art::Look& look, const Clip& clip) {
     art::Person& person =
         art::Someone(parent, {.at = seat.at, .facing = seat.facing, .look = look, .seated = true});
@@ -168,7 +138,7 @@ void StageLesson(const Wiring& wiring) {
     const NoteCard card = AddNoteCard(wiring.hud);
     AddStageOneButtons(wiring, card);
     AddCaptions(wiring, card, art::YouMarker(*player.head, {0, 0.24f, 0}));
-    AddAnswerReactions(wiring, card, player, admirer, girlfriend);
+    AddAnswerReactions(wiring, card.reply, {player, admirer, girlfriend});
 }
 
 }  // namespace content::class_room

@@ -11,9 +11,9 @@ constexpr art::RoomColors kColors = art::scheme::kSky;
 constexpr float kDeskAhead = 0.5f;
 constexpr float kExitWallZ = 1.3f;
 
-art::RoomShell LitRoom(Object& parent, const art::RoomColors& colors) {
+art::RoomShell LitRoom(Object& parent, const art::RoomColors& colors, float back) {
     const art::RoomShell room =
-        art::Room(parent, {.colors = colors, .floor = PatternKind::Planks, .back = 3.3f});
+        art::Room(parent, {.colors = colors, .floor = PatternKind::Planks, .back = back});
     Lighting& light = *room.root.FindInChildren<Lighting>(/*includeInactive=*/true);
     light.toSun = parent.Rotation() * light.toSun;
     return room;
@@ -83,7 +83,7 @@ void AddExitWall(Object& room) {
 }  // namespace
 
 void BuildDesks(Object& parent) {
-    const art::RoomShell room = LitRoom(parent, kColors);
+    const art::RoomShell room = LitRoom(parent, kColors, /*back=*/3.3f);
     AddDesk(room.root, kNeighbourSeat.at, -1, 0);
     AddDesk(room.root, kPlayerSeat.at, 1, 1);
     for (const int column : {-1, 0, 1}) {
@@ -110,7 +110,8 @@ void BuildDesks(Object& parent) {
 }
 
 Object& BuildExit(Object& parent) {
-    const art::RoomShell room = LitRoom(parent, art::scheme::kMint);
+    // The corridor is deep enough to faint in.
+    const art::RoomShell room = LitRoom(parent, art::scheme::kMint, /*back=*/4.3f);
     AddExitWall(room.root);
     const auto onWall = [](float x, float y, float scale = 1) {
         return art::Placement{.at = {x, y, kExitWallZ}, .facing = 180, .scale = scale};

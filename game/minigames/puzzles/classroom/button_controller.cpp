@@ -94,7 +94,7 @@ void ButtonController::TurnGirlfriend() {
 
 void ButtonController::LastWin(KissingRig& rig) {
     Vibrate(VibrationType::SuSuccess);
-    Kiss(rig);
+    Kiss(rig, LastChoice::Kiss);
 }
 
 void ButtonController::LastWinVip(KissingRig& rig) {
@@ -104,13 +104,13 @@ void ButtonController::LastWinVip(KissingRig& rig) {
 
 void ButtonController::LastLose(Animator& refuser) {
     Vibrate(VibrationType::Failture);
-    RemoveLastButtons();
+    Conclude(LastChoice::Refusal);
     refuser.SetTrigger("Hit");
     After(0.1f, [this] { Lose(); });
 }
 
-void ButtonController::Kiss(KissingRig& rig) {
-    RemoveLastButtons();
+void ButtonController::Kiss(KissingRig& rig, LastChoice choice) {
+    Conclude(choice);
     TweenMove(*womans.at(0), womans.at(1)->Position(), 1).OnComplete(rig, [this, &rig] {
         rig.SetEnabled(true);
         TweenFromTo(rig, 0, kKissWeight, 1, [&rig](float weight) { rig.weight = weight; }).Id(GetObject());
@@ -120,7 +120,8 @@ void ButtonController::Kiss(KissingRig& rig) {
     TweenScale(*ballon, 0, 0.5f);
 }
 
-void ButtonController::RemoveLastButtons() {
+void ButtonController::Conclude(LastChoice choice) {
+    outcome = choice;
     for (const auto& button : button2) button->SetActive(false);
 }
 
@@ -144,7 +145,7 @@ void ButtonController::IsWatched(bool watched) {
         Time::SetScale(1);
         WriteReply(*textt, " I cheat on you!", /*leadsOn=*/true);
     } else if (check == PendingVip::Kiss) {
-        Kiss(*kisss);
+        Kiss(*kisss, LastChoice::VipKiss);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace MiniGames::ClassRoom {
 
+enum class LastChoice { None, Kiss, VipKiss, Refusal };
+
 // What the level's buttons do. The scene binds each to one of the public operations.
 class ButtonController : public Behaviour {
 public:
@@ -52,6 +54,9 @@ public:
 
     void IsWatched(bool watched);
 
+    // What the player has done after class.
+    LastChoice Outcome() const { return outcome; }
+
 private:
     enum class PendingVip { None = 0, Reply = 1, Kiss = 2 };
 
@@ -63,8 +68,8 @@ private:
     Routine ChangeScene();
     void TurnGirlfriend();
     void AskForVideo(PendingVip choice);
-    void Kiss(KissingRig& rig);
-    void RemoveLastButtons();
+    void Kiss(KissingRig& rig, LastChoice choice);
+    void Conclude(LastChoice choice);
     void Lose();
 
     // The VIP choice that waits for its video, and what it was handed.
@@ -72,6 +77,7 @@ private:
     Ref<Text> textt;
     Ref<KissingRig> kisss;
     bool isCompleted = false;
+    LastChoice outcome = LastChoice::None;
 };
 
 }  // namespace MiniGames::ClassRoom

@@ -11,7 +11,7 @@
 namespace MiniGames::ClassRoom {
 
 // Acts out what leads up to each stage of choices: the passing of the note, and the change of scene.
-class GameplayController : public Behaviour {
+class GameplayController : public MiniGameController {
 public:
     static constexpr float kCaptionScale = 0.07771536f;
     static inline Ref<GameplayController> instance;
@@ -45,6 +45,9 @@ public:
 
 private:
     void Awake() override { instance = this; }
+    void OnTouchDown() override {}
+    void OnTouchUp() override {}
+    void OnDrag() override {}
 
     void TakeNote();
     void SlideNote();

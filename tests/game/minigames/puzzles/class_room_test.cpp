@@ -80,6 +80,19 @@ TEST(ClassRoom, TheVipReplyNeedsItsVideoWatchedToTheEnd) {
     EXPECT_FALSE(FindPressableButton("PleasantButton"));
 }
 
+TEST(ClassRoom, OnlyAWatchedVideoBuysTheMovieEnding) {
+    for (const bool isWatched : {true, false}) {
+        Playthrough game("ClassRoom");
+        Begin(game);
+        for (const char* button : {"AnswerButton", "PleasantButton", "VipKissButton"}) Choose(game, button);
+        game.TapButton(isWatched ? "AdClose" : "AdSkip");
+        if (!isWatched) Choose(game, "KissButton");
+        game.Wait(2.5f);
+        EXPECT_EQ(game.Shows("The End"), isWatched);
+        game.SecondsUntil(GameState::Complete);
+    }
+}
+
 TEST(ClassRoom, WithoutAVideoNoVipChoiceIsOffered) {
     const auto failAds = [] {
         sdk::LocalSetup::Current()[sdk::ServiceId::Ads].mode = sdk::ServiceMode::Failing;
