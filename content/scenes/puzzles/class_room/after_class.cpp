@@ -50,7 +50,8 @@ Object& AddMovieEnding(const Wiring& wiring) {
     fx::Playing(roses);
 
     Object& title =
-        art::PopInBanner(wiring.hud, "The End 🎬", Tone::Gold, {.anchor = anchor::kBottom, .at = {0, 125}}).root;
+        art::PopInBanner(wiring.hud, "The End 🎬", Tone::Gold, {.anchor = anchor::kBottom, .at = {0, 125}})
+            .root;
     EachFrame(movie, [&title, hasBegun = false]() mutable {
         if (!std::exchange(hasBegun, true)) TweenScale(title, 1, 0.5f).Ease(Ease::OutBack).Delay(1.2f);
     });

@@ -15,7 +15,7 @@ constexpr float kRowZ = 0.5f;
 // From a person's place to the spot on the table where a sleeping head ends up.
 constexpr Vec3 kToPillow{0, kTableTop, -0.52f};
 // The player's way round the table's end, to where she catches the man.
-constexpr Vec3 kWayRound[] = {{-1.12f, 0, 0.3f}, {-1.12f, 0, -0.7f}, {-0.18f, 0, -1}};
+constexpr Vec3 kWayRound[] = {{-1.12f, 0, 0.3f}, {-1.12f, 0, -0.7f}, {-0.42f, 0, -1}};
 constexpr float kGetawaySpeed = 0.75f;
 
 // Sways and yawns until the pill strikes, and then snores on the table.
@@ -35,7 +35,20 @@ Clip NodOff() {
         .Repeat(0.8f);
 }
 
-void AddStates(Animator& animator) {
+Clip SetCupDown() {
+    using namespace clips;
+    const Hand holding{{0.2f, 1.1f, 0.27f}, {-0.25f, 0.1f, 1}, kIn, 0.62f};
+    const Hand onTable{{0.22f, kTableTop + 0.13f, 0.3f}, {-0.1f, 0, 1}, kIn, 0.62f, 0, With::Floor};
+    const Pose refreshed = Pose().Face(kPleased);
+    return Keys(refreshed.Right(holding))
+        .To(0.3f, refreshed.Back(6).Head(12).Right(onTable))
+        .Event("release")
+        .Hold(0.15f)
+        .To(0.35f, refreshed)
+        .Rest();
+}
+
+void AddStates(Animator& animator, Side cupHand) {
     animator.OnTrigger("PlayerIdle", clips::WithFace(clips::HandsOnHips(), clips::kSly))
         .OnTrigger("LeftIdle", clips::Idle())
         .OnTrigger("RightIdle", clips::WithFace(clips::Idle(), clips::kPleased))
@@ -49,11 +62,15 @@ void AddStates(Animator& animator) {
         .OnTrigger("Run", clips::HappyRun(1.8f))
         .State("Catch", clips::Carry())
         .State("Getaway", clips::Walking(clips::Carry(), clips::Walk(kGetawaySpeed)))
-        .State("Asleep", NodOff());
+        .State("Asleep", NodOff())
+        .State("SetCupDown", cupHand == Side::Right ? SetCupDown() : clips::Mirrored(SetCupDown()));
     // The order to sleep comes before the drink, and must wait for it.
-    for (const char* drink : {"Drink", "drinkMirror"})
+    for (const char* drink : {"Drink", "drinkMirror"}) {
         animator.Transition(
             {.from = drink, .to = "Asleep", .when = {Condition::Equals("Sleep", 1)}, .exitTime = 1});
+        animator.Transition(
+            {.from = drink, .to = "SetCupDown", .when = {Condition::Equals("Sleep", 0)}, .exitTime = 1});
+    }
 }
 
 // Returns the cup, which is hidden. Its parent is the place of a cup in that hand.
@@ -64,12 +81,30 @@ Object& AddHeldCup(const art::Person& person, Side side) {
     return cup;
 }
 
+// Whoever stays awake stands the cup on the table; the sleeper's tumbles across it.
+void LetGoAfterDrink(Object& cup, const art::Person& person) {
+    Object& place = *person.root->Parent();
+    person.animator->onClipEvent.Add(cup, [&](const std::string& event) {
+        if (event != "release") return;
+        cup.SetParent(place);
+        TweenMove(cup, Axis::Y, kTableTop, 0.1f);
+        TweenRotateTo(cup, place.Rotation(), 0.1f);
+    });
+    EachFrame(place, [&] {
+        if (!person.animator->IsIn("Asleep") || !cup.IsWithin(*person.root)) return;
+        constexpr Vec3 kOnItsSide{-0.12f, kTableTop + 0.06f, 0.95f};
+        cup.SetParent(place);
+        TweenLocalMove(cup, kOnItsSide, 0.8f).Ease(Ease::OutBounce);
+        TweenLocalRotate(cup, {0, 30, -82}, 0.4f);
+    });
+}
+
 // `cupHand` drinks, and the other hand is for holding hands.
 Visuals& AddVisuals(const art::Person& person, Side cupHand) {
     Object& root = *person.root;
     auto& visuals = root.Add<Visuals>();
     visuals.animator = person.animator;
-    AddStates(*person.animator);
+    AddStates(*person.animator, cupHand);
     visuals.fullBodyBiped = root.Add<FullBodyIk>();
     visuals.bipedIK = root.Add<LimbIk>();
     visuals.bipedIK->spine.target = root.Create("Pillow", {0, kTableTop + 0.3f, -kToPillow.z});
@@ -82,9 +117,7 @@ Visuals& AddVisuals(const art::Person& person, Side cupHand) {
     Object& cup = AddHeldCup(person, cupHand);
     visuals.playerCup = visuals.LeftCup = visuals.RightCup = cup;
     visuals.cupPos = visuals.cupPosF = cup.Parent();
-    EachFrame(root, [&cup, &animator = *person.animator] {
-        if (!animator.IsIn("Drink") && !animator.IsIn("drinkMirror")) cup.SetActive(false);
-    });
+    LetGoAfterDrink(cup, person);
     visuals.carryPos = root.Create("Arms");
     visuals.evil = fx::Reaction(*person.head, "😈");
     visuals.omg = fx::Reaction(*person.head, "😴");
@@ -141,7 +174,7 @@ void DirectGetaway(const Charakters& cast) {
         if (player.animator->IsIn("Run") && !std::exchange(hasSetOff, true)) RunRoundTable(player);
         if (player.animator->IsIn("Catch") && cast.LeftVisual->GetObject().IsWithin(*player.carryPos)) {
             player.animator->Play("Getaway");
-            TweenMove(player.GetObject(), {0.1f, 0, -1.1f}, 1.5f).Relative().Ease(Ease::Linear);
+            TweenMove(player.GetObject(), {0.05f, 0, -1}, 1.5f).Relative().Ease(Ease::Linear);
             FxController::current->PlayCuteSoul();
         }
         player.you->SetActive(!hasSetOff && !player.animator->IsIn("Asleep"));

@@ -12,17 +12,30 @@ using namespace MiniGames::CupMix;
 using namespace cup_mix;
 
 constexpr Framing kCompanyView{.from = {0, 2.7f, -5.6f}, .towards = {0, 1.15f, 0}, .fieldOfView = 34};
-constexpr Framing kCupsView{.from = {0, 3.8f, -4.5f}, .towards = {0, 1.17f, 0}, .fieldOfView = 34};
+constexpr Framing kCupsView{.from = {0, 3.6f, -4.6f}, .towards = {0, 1.27f, 0}, .fieldOfView = 34};
 constexpr Framing kNapView{.from = {-0.05f, 2.4f, -5.1f}, .towards = {-0.05f, 1.25f, 0}, .fieldOfView = 34};
-constexpr Framing kGetawayView{.from = {-0.12f, 3, -6.4f}, .towards = {-0.12f, 1.1f, 0}, .fieldOfView = 36};
+constexpr Framing kGetawayView{.from = {-0.24f, 3, -6.4f}, .towards = {-0.24f, 1.1f, 0}, .fieldOfView = 36};
 
-constexpr float kCupSpacing = 0.42f;
-constexpr float kCupsZ = -0.17f;
+constexpr float kCupSpacing = 0.48f;
+constexpr float kCupsZ = -0.19f;
+// The cups are larger than life until they are handed out.
+constexpr float kCupMagnification = 1.45f;
 // Slow enough for the eye to follow.
 constexpr float kSecondsPerMove = 0.34f;
 
 Object& OnTable(Object& parent, std::string name, float x, float z, float height = 0) {
     return parent.Create(std::move(name), {x, kTableTop + height, z});
+}
+
+// Once it is handed out, a cup shrinks to life size and offers its side to the hand that comes for it: the
+// man's right, or a woman's left.
+void PrepareForHand(const Cup& cup) {
+    InteractionObject& handle = *cup.interactionObject;
+    if (!cup.charakters->leftInteraction || handle.grip) return;
+    const Vec3 outward = cup.charakters->leftInteraction == cup.interactionObject ? -kRight : kRight;
+    handle.grip = handle.GetObject().Create("Grip", outward * 0.07f + kUp * 0.12f);
+    handle.grip->SetRotation(LookRotation(-kForward, outward));
+    TweenScale(handle.GetObject(), 1 / Cup::kRestingScale, 0.5f);
 }
 
 Cup& AddCup(Scene& scene, float x) {
@@ -33,10 +46,11 @@ Cup& AddCup(Scene& scene, float x) {
         0.1f / Cup::kRestingScale;
 
     auto& cup = holder.Add<Cup>();
-    Object& model = PartyCup(holder, {.scale = 1.15f / Cup::kRestingScale});
+    Object& model = PartyCup(holder, {.scale = kCupMagnification / Cup::kRestingScale});
     cup.interactionObject = model.Add<InteractionObject>();
     cup.interactionObject->holdSeconds = 0.45f;
     cup.interactionObject->releaseSeconds = 0.3f;
+    EachFrame(holder, [&cup] { PrepareForHand(cup); });
     return cup;
 }
 
@@ -49,8 +63,8 @@ void AddPill(Scene& scene, CupMixer& mixer) {
         label.Parent()->SetPosition(pill.Position());
         label.SetActive(pill.IsActive() && pill.LocalScale().x > 0);
     });
-    mixer.drugPos1 = OnTable(scene, "OverTheCup", 0, kCupsZ, 0.42f);
-    mixer.drugPos2 = OnTable(scene, "InTheCup", 0, kCupsZ, 0.17f);
+    mixer.drugPos1 = OnTable(scene, "OverTheCup", 0, kCupsZ, 0.48f);
+    mixer.drugPos2 = OnTable(scene, "InTheCup", 0, kCupsZ, 0.25f);
     mixer.splash = fx::Splash(*mixer.drugPos2, {.scale = 0.5f}, Color::Hex(0xb070ff));
 }
 
@@ -62,7 +76,7 @@ CupMixer& AddCups(Scene& scene, const LevelController& level) {
     mixer.cup1 = left;
     mixer.targetCup = target;
     mixer.cup2 = right;
-    mixer.holdPos = OnTable(scene, "Aside", 0, -0.46f);
+    mixer.holdPos = OnTable(scene, "Aside", 0, -0.49f);
     mixer.speed = kSecondsPerMove;
     AddPill(scene, mixer);
 

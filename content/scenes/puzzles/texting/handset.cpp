@@ -77,7 +77,8 @@ void AddHeader(Object& display, const TextingManager& manager, const Sprite& pro
     Text& status =
         AddText(header, "Status", {.at = {-22, -19}, .size = {200, 24}}, "online", 19, palette::kLime);
     status.format.align = TextAlign::Left;
-    EachFrame(header, [&] { status.text = IsHusbandTyping(manager.CurrentState()) ? "typing..." : "online"; });
+    EachFrame(header,
+              [&] { status.text = IsHusbandTyping(manager.CurrentState()) ? "typing..." : "online"; });
     art::Icon(header, "📞", {.anchor = anchor::kRight, .at = {-44, 0}, .size = {42, 42}});
 }
 
@@ -172,7 +173,8 @@ Object& AddHandset(Object& hud, TextingManager& manager, const Sprite& profilePi
         .radius = 44, .top = palette::kInk, .border = 6, .borderColor = palette::kPink, .shadow = 0.35f};
     AddPanel(handset, "Shell", Hanging(0, {kScreenWidth + 24, kBodyHeight}), shell);
     Object& display =
-        AddPanel(handset, "Display", Hanging(12, {kScreenWidth, kHeaderHeight + kChatHeight + kCorner}), {.radius = kCorner, .top = kPaper})
+        AddPanel(handset, "Display", Hanging(12, {kScreenWidth, kHeaderHeight + kChatHeight + kCorner}),
+                 {.radius = kCorner, .top = kPaper})
             .GetObject();
     manager.phone = AddChat(display);
     AddHeader(display, manager, profilePicture);

@@ -62,6 +62,10 @@ TEST(CupMix, WhoeverGetsThePillSleepsAndOnlyAWinIsCounted) {
         game.Wait(4);
         EXPECT_EQ(cast.RightVisual->animator->IsIn("Asleep"), isWin);
         EXPECT_EQ(cast.PlayerVisual->animator->IsIn("Asleep"), !isWin);
+        for (const auto& cup : {cast.PlayerVisual->playerCup, cast.LeftVisual->LeftCup}) {
+            EXPECT_TRUE(cup->IsActive());
+            EXPECT_NEAR(cup->Position().y, PlaceOf(mixer.cup1).y, 0.1f) << "it is back on the table";
+        }
         game.SecondsUntil(isWin ? GameState::Complete : GameState::Fail);
         EXPECT_NEAR(game.Now() - tapped, isWin ? 10.4f : 8.8f, 0.1f);
         EXPECT_EQ(game.Stored(kCounter), isWin ? 1 : 0);
