@@ -15,7 +15,7 @@ void AddAwning(const art::RoomShell& room) {
     Shape awning;
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         const Paint color = stripe % 2 ? art::paint::kWhite : kColors.drapes;
-        const float x = (static_cast<float>(stripe) - kStripes / 2) * kStripeWidth;
+        const float x = (static_cast<float>(stripe) - (kStripes - 1) / 2.0f) * kStripeWidth;
         awning.Box({kStripeWidth, 0.03f, 0.7f}, color, 0).Turned(42, 0, 0).At(x, 0.23f, 0.26f);
         awning.Ball({kStripeWidth / 2, 0.11f, 0.02f}, color).Sides(12).At(x, -0.01f, 0.52f);
     }

@@ -3,7 +3,6 @@
 namespace content::dokelette {
 namespace {
 
-using art::Paint;
 using art::Shape;
 namespace paint = art::paint;
 

@@ -178,8 +178,9 @@ void SunsetPier(Object& parent) {
     }
     for (int palm = 0; palm < 6; ++palm) {
         const float side = palm % 2 ? 1.0f : -1.0f;
+        const int pair = palm / 2;
         art::Place(pier, "Palm", Palm(),
-                   {.at = {side * 2.4f, 0, kBack - .7f - palm / 2 * 5.8f}, .facing = 90 + side * 90});
+                   {.at = {side * 2.4f, 0, kBack - .7f - pair * 5.8f}, .facing = 90 + side * 90});
     }
 }
 

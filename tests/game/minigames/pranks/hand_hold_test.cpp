@@ -115,5 +115,15 @@ TEST(HandHoldScenery, TakesTurnsWithTheWeddingDress) {
     }
 }
 
+TEST_F(HandHold, AnInteractionTakesTheGroomsHandForTwelveSeconds) {
+    Begin();
+    groom.StartTouchingLeftHand(cast.inteRpOS->Add<InteractionObject>());
+    EXPECT_FALSE(groom.fullBodyBiped->leftHand.target);
+    game.Drag(game.ScreenCentre(), game.ScreenCentre(), 1);
+    EXPECT_EQ(Fill(), 0);
+    EXPECT_NEAR(game.SecondsUntil([&] { return !groom.interactionGoing; }), 11, 0.15f);
+    EXPECT_EQ(groom.fullBodyBiped->leftHand.target, bride.leftHandPos);
+}
+
 }  // namespace
 }  // namespace playtest
