@@ -31,7 +31,7 @@ void Overpay(Playthrough& game) {
 }
 
 const Player kPlayer("BuyItems",
-                     {{"win", GameState::Complete, PayExactly}, {"fail", GameState::Fail, Overpay}});
+                     {{"win", GameState::Complete, PayExactly}, {"fail", GameState::Fail, Overpay}}, Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest
