@@ -7,9 +7,7 @@ namespace {
 using namespace MiniGames::ChestOpen;
 
 std::vector<ChestController*> Begin(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenPoint(0.5f, 0.2f));
-    game.Wait(kReactionSeconds);
+    TapToStart(game, kReactionSeconds);
     return game.Find<ChestController>().GetScene().Root().FindAllInChildren<ChestController>();
 }
 
@@ -44,7 +42,7 @@ void OpenTheOthers(Playthrough& game) {
 }
 
 const Player kPlayer("ChestOpen", {{"win", GameState::Complete, OpenTheOneThatWobbles},
-                                   {"fail", GameState::Fail, OpenTheOthers}});
+                                   {"fail", GameState::Fail, OpenTheOthers}}, Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest

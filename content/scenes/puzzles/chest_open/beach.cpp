@@ -19,10 +19,10 @@ Shape Palm() {
     return palm;
 }
 
-void AddSea(Object& set) {
+void AddSea(Object& set, const Venue& venue) {
     Shape sea;
-    sea.Panel({60, 9}, 0x58e0e0).FadingTo(0x2f9ff0).Turned(-90, 180, 0).At(0, -0.02f, kShoreZ + 4.5f);
-    sea.Panel({200, 90}, 0x2f9ff0).Turned(-90, 0, 0).At(0, -0.02f, kShoreZ + 54);
+    sea.Panel({60, 9}, venue.shallows).FadingTo(venue.deeps).Turned(-90, 180, 0).At(0, -0.02f, kShoreZ + 4.5f);
+    sea.Panel({200, 90}, venue.deeps).Turned(-90, 0, 0).At(0, -0.02f, kShoreZ + 54);
     sea.Ball({0.55f, 0.02f, 0.16f}, paint::kWhite).At(-4, -0.015f, kShoreZ).Repeat(11, {0.8f, 0, 0});
     for (int row = 1; row <= 6; ++row) {
         const auto out = static_cast<float>(row);
@@ -37,25 +37,25 @@ void AddShells(Object& set) {
     Shape starfish;
     starfish.Ball({0.03f, 0.02f, 0.075f}, 0xff7a66).At(0, 0, 0.055f).Around(5);
     for (const Vec3& spot :
-         {Vec3{-0.85f, 0, -1.7f}, Vec3{0.85f, 0, -1.9f}, Vec3{1.1f, 0, -0.4f}, Vec3{-0.4f, 0, -3.3f}})
+         {Vec3{-1.05f, 0, -2.4f}, Vec3{0.95f, 0, -2.9f}, Vec3{1.25f, 0, -2.1f}, Vec3{-0.7f, 0, -4.9f}})
         art::PlaceBackdrop(set, "Starfish", starfish, {.at = spot, .facing = 90 * spot.z});
 }
 
 }  // namespace
 
-void AddWeddingSet(Object& parent) {
+void AddWeddingSet(Object& parent, const Venue& venue) {
     Object& set = art::Scenery(parent, "Beach");
-    art::Light(set, art::Mood::Day);
+    art::Light(set, venue.mood);
     art::PlaceBackdrop(set, "Sand",
-                       Shape().Panel({60, 30}, 0xffe0a0).Turned(-90, 0, 0).At(0, -0.03f, kShoreZ - 15), {},
-                       {PatternKind::Dots, art::Paint(0xf4cc88), 0.16f});
-    AddSea(set);
+                       Shape().Panel({60, 30}, venue.sand).Turned(-90, 0, 0).At(0, -0.03f, kShoreZ - 15), {},
+                       {PatternKind::Dots, venue.sand.Darker(0.07f), 0.16f});
+    AddSea(set, venue);
     AddShells(set);
-    art::PlaceBackdrop(set, "Deck", Shape().Block({3.6f, kDeckHeight, 2.1f}, paint::kCream, 0.03f),
+    art::PlaceBackdrop(set, "Deck", Shape().Block({3.1f, kDeckHeight, 2.1f}, paint::kCream, 0.03f),
                        {.at = {0, 0, 1.05f}}, {PatternKind::Planks, art::Paint(0xe8d0c0), 0.2f});
     Shape carpet;
-    carpet.Block({0.6f, kDeckHeight + 0.01f, 1.7f}, 0xff7fa8, 0.02f).At(0, 0, 0.84f);
-    carpet.Block({0.6f, 0.03f, 5}, 0xff7fa8, 0.01f).At(0, -0.03f, -2.5f);
+    carpet.Block({0.6f, kDeckHeight + 0.01f, 1.7f}, venue.carpet, 0.02f).At(0, 0, 0.84f);
+    carpet.Block({0.6f, 0.03f, 7}, venue.carpet, 0.01f).At(0, -0.03f, -3.5f);
     art::PlaceBackdrop(set, "Carpet", carpet);
     art::FlowerArch(set, {.at = {0, kDeckHeight, 1.75f}, .scale = 0.9f});
     art::Place(set, "Palm", Palm(), {.at = {-1.75f, 0, 2.7f}});

@@ -47,6 +47,24 @@ TEST_F(ChestOpen, NoKeyIsSpentAtTheStartWhileAnotherTurnsOrOnAnOpenChest) {
     EXPECT_TRUE(IsNear(level.keys[0]->GetObject().Position(), chests[0]->key->Position(), 0.001f));
 }
 
+TEST_F(ChestOpen, TheChestsAreDeafForTheLevelsFirstSecond) {
+    // A retry has no loading screen to sit out that second.
+    Begin();
+    for (const int chest : {0, 1, 2}) Open(chest);
+    game.TapButton("RetryButton");
+    game.SecondsUntil(GameState::Ready);
+    const LevelController& retry = game.Find<LevelController>();
+    const Vec2 lock = game.ScreenPointOf(*game.Find<ChestController>().key);
+    game.Tap(lock);
+    game.Wait(0.2f);
+    ASSERT_EQ(retry.levelState(), LevelController::LevelStates::Gameplay);
+    game.Tap(lock);
+    EXPECT_EQ(retry.keyCount, 0);
+    game.Wait(1);
+    game.Tap(lock);
+    EXPECT_EQ(retry.keyCount, 1);
+}
+
 TEST_F(ChestOpen, TheThirdEmptyChestLoses) {
     Begin();
     Open(0);
