@@ -1,4 +1,5 @@
 #include "content/art/widgets/idle_motion.h"
+#include "content/scenes/list_round.h"
 #include "content/scenes/puzzles/role.h"
 #include "game/minigames/puzzles/enternumber/level_controller.h"
 #include "game/minigames/puzzles/enternumber/number_choose.h"
@@ -11,10 +12,23 @@ using namespace MiniGames::EnterNumber;
 using art::Shape;
 namespace paint = art::paint;
 
-constexpr Framing kView{.from = {0, 2.2f, -5.9f}, .towards = {0, 0.9f, 0}, .fieldOfView = 36};
+constexpr Framing kView{.from = {0, 2.2f, -5.9f}, .towards = {0, 0.76f, 0}, .fieldOfView = 36};
 constexpr Vec3 kPodium{-0.2f, 0, 0};
 constexpr float kPodiumHeight = 0.12f;
 constexpr float kDeclinedSeconds = 1.5f;
+
+struct ShoppingTrip {
+    art::RoomColors colors;
+    PatternKind floor;
+    // Numbers of ready looks.
+    int shopper;
+    int admirer;
+    const char* plea;
+};
+
+constexpr ShoppingTrip kTrips[] = {{art::scheme::kBerry, PatternKind::Checker, 0, 1, "Your treat, dear?"},
+                                   {art::scheme::kSky, PatternKind::Planks, 2, 3, "It's SO me!"},
+                                   {art::scheme::kPlum, PatternKind::Diamonds, 1, 2, "Just one more?"}};
 
 void AddClothesRail(Object& parent, const art::Placement& placement, int firstColor) {
     Shape rail;
@@ -43,11 +57,10 @@ void AddMirror(Object& parent, const art::Placement& placement) {
     art::Place(parent, "Mirror", mirror, placement);
 }
 
-void AddBoutique(Scene& scene) {
-    const art::RoomShell room =
-        art::Room(scene, {.colors = art::scheme::kBerry, .floor = PatternKind::Checker});
+void AddBoutique(Scene& scene, const ShoppingTrip& trip) {
+    const art::RoomShell room = art::Room(scene, {.colors = trip.colors, .floor = trip.floor});
     Object& root = room.root;
-    art::Rug(root, {.at = {0, 0, -0.2f}}, 1.25f, 0x48b8c8);
+    art::Rug(root, {.at = {0, 0, -0.2f}}, 1.25f, trip.colors.drapes);
     Shape podium;
     podium.Cylinder(0.5f, kPodiumHeight, paint::kCream, 0.03f);
     podium.Ring(0.5f, 0.02f, paint::kGold).At(0, kPodiumHeight / 2, 0).Glossy();
@@ -62,16 +75,16 @@ void AddBoutique(Scene& scene) {
             art::Handbag(root, room.OnBackWall(x, 1.75f, 0.12f), paint::Bright(index + (side < 0 ? 1 : 4)));
         }
     }
-    art::Bunting(root, room.OnBackWall(0, 2.75f, 0.05f), 3.4f);
+    art::Bunting(root, room.OnBackWall(0, 2.62f, 0.05f), 3.4f);
     art::Gift(root, {.at = {-0.85f, 0, -0.55f}, .facing = 20, .scale = 1.6f}, 0x9a6cf0);
-    art::Gift(root, {.at = {0.9f, 0, -0.6f}, .facing = -25, .scale = 1.4f}, 0xffc93c);
+    art::Gift(root, {.at = {0.9f, 0, -0.6f}, .facing = -25, .scale = 1.4f}, 0xff8fc8);
 }
 
-std::vector<art::Look> Dresses() {
-    const art::Look heroine = looks::Heroine();
-    const art::Look gown = heroine.Wearing(looks::Woman(8));
-    return {gown.Recolored(0x8a50e8), gown.Recolored(0x18c090), heroine.Recolored(0x20c8e0),
-            heroine.Wearing(looks::Woman(5)).Recolored(0xf5385a)};
+std::vector<art::Look> Dresses(const art::Look& shopper) {
+    const art::Look gown = shopper.Wearing(looks::Woman(8));
+    return {gown.Recolored(0xff8a28), gown.Recolored(0x18c090),
+            shopper.Wearing(looks::Woman(0)).Recolored(0x20c8e0),
+            shopper.Wearing(looks::Woman(5)).Recolored(0xf5385a)};
 }
 
 Text& AddPriceTag(Object& wearer) {
@@ -99,7 +112,8 @@ NumberChoose& AddTerminal(Object& hud) {
     keypad.red = art::palette::kRed;
     keypad.green = art::palette::kLime;
     art::Label(screen, "$", {.at = {-100, 3}, .size = {60, 70}}, 58, art::palette::kYellow);
-    keypad.screenText = art::Label(screen, "", {.at = {20, 3}, .size = {180, 74}}, 64);
+    keypad.screenText = art::Label(screen, "", {.at = {30, 3}, .size = {180, 74}}, 64);
+    keypad.screenText->format.align = TextAlign::Left;
     Object& prompt =
         art::Label(screen, "Type the price", {.at = {50, 3}, .size = {240, 60}}, 32, art::palette::kLilac)
             .GetObject();
@@ -116,13 +130,13 @@ NumberChoose& AddTerminal(Object& hud) {
     return keypad;
 }
 
-Role& CastShopper(const art::Person& shopper) {
-    return Role::Of(shopper)
-        .On("asking", {clips::Flirt(), "Your treat, dear?"})
+Role& CastShopper(const art::Person& shopper, const char* plea) {
+    return Role::Of(shopper, {0, 0.26f, 0})
+        .On("asking", {clips::Flirt(), plea})
         .On("waiting", {clips::HandOnHip()})
         .On("typing", {clips::Lovestruck()})
         .On("declined", {clips::Tantrum(), "", fx::Anger(*shopper.head)})
-        .On("paid", {clips::Cheer(), "It's mine!", fx::Hearts(*shopper.head)});
+        .On("paid", {clips::Cheer(), "", fx::Hearts(*shopper.head)});
 }
 
 Role& CastAdmirer(const art::Person& admirer) {
@@ -154,12 +168,13 @@ void Direct(const LevelController& level, const NumberChoose& keypad, Role& shop
 }  // namespace
 
 void BuildEnterNumber(Scene& scene) {
-    AddBoutique(scene);
+    const ShoppingTrip& trip = ForThisRound(kTrips);
+    AddBoutique(scene, trip);
     AddCamera(scene, kView);
     const art::Person& shopper =
-        art::Woman(scene, {.at = kPodium + kUp * kPodiumHeight, .facing = 170, .wardrobe = Dresses()});
+        art::Woman(scene, {.at = kPodium + kUp * kPodiumHeight, .facing = 170, .wardrobe = Dresses(looks::Woman(trip.shopper))});
     const art::Person& admirer =
-        art::Man(scene, {.at = {0.56f, 0, 0.1f}, .facing = 200, .look = looks::Husband()});
+        art::Man(scene, {.at = {0.56f, 0, 0.1f}, .facing = 200, .look = looks::Man(trip.admirer)});
 
     Object& hud = art::Hud(scene);
     auto& level = scene.Create("Level").Add<LevelController>();
@@ -171,7 +186,7 @@ void BuildEnterNumber(Scene& scene) {
     NumberChoose& keypad = AddTerminal(hud);
     keypad.price = AddPriceTag(*shopper.root);
     level.pos = keypad.GetObject();
-    Direct(level, keypad, CastShopper(shopper), CastAdmirer(admirer));
+    Direct(level, keypad, CastShopper(shopper, trip.plea), CastAdmirer(admirer));
 }
 
 }  // namespace content

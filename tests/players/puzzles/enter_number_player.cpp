@@ -14,9 +14,7 @@ void Type(Playthrough& game, const Text& key) {
 }
 
 const NumberChoose& BringUpTheKeypad(Playthrough& game) {
-    game.Wait(1);
-    game.Tap(game.ScreenPoint(0.5f, 0.3f));
-    game.Wait(1.2f);
+    TapToStart(game, 1.2f);
     return game.Find<NumberChoose>();
 }
 
@@ -36,7 +34,7 @@ void MistypeFirst(Playthrough& game) {
 }
 
 const Player kPlayer("EnterNumber", {{"win", GameState::Complete, TypeThePrice},
-                                     {"mistype", GameState::Complete, MistypeFirst}});
+                                     {"mistype", GameState::Complete, MistypeFirst}}, Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest
