@@ -171,8 +171,9 @@ void BuildEnterNumber(Scene& scene) {
     const ShoppingTrip& trip = ForThisRound(kTrips);
     AddBoutique(scene, trip);
     AddCamera(scene, kView);
-    const art::Person& shopper =
-        art::Woman(scene, {.at = kPodium + kUp * kPodiumHeight, .facing = 170, .wardrobe = Dresses(looks::Woman(trip.shopper))});
+    const art::Person& shopper = art::Woman(scene, {.at = kPodium + kUp * kPodiumHeight,
+                                                    .facing = 170,
+                                                    .wardrobe = Dresses(looks::Woman(trip.shopper))});
     const art::Person& admirer =
         art::Man(scene, {.at = {0.56f, 0, 0.1f}, .facing = 200, .look = looks::Man(trip.admirer)});
 

@@ -13,15 +13,15 @@ using art::Shape;
 using MiniGames::ObjectList;
 
 // In the room's space. The table leans towards the camera, so that cards and faces can both be seen well.
-constexpr Framing kView{.from = {0, 2.7f, -4.15f}, .towards = {0, 0.93f, -0.3f}, .fieldOfView = 35};
-constexpr Vec3 kTableCentre{0, 0.56f, -0.68f};
+constexpr Framing kView{.from = {0, 2.7f, -4.15f}, .towards = {0, 0.9f, -0.3f}, .fieldOfView = 35};
+constexpr Vec3 kTableCentre{0, 0.58f, -0.62f};
 constexpr float kTablePitch = 72;
 constexpr float kSeatX = 0.38f;
 constexpr float kSeatZ = 0.42f;
 
 constexpr int kColumns = 4;
-constexpr Vec2 kCardSize{0.25f, 0.29f};
-constexpr Vec2 kSlotSize{0.28f, 0.32f};
+constexpr Vec2 kCardSize{0.25f, 0.255f};
+constexpr Vec2 kSlotSize{0.28f, 0.28f};
 
 // The rules want the cards in the world's x-y plane, so it is the room that is turned round the table.
 Object& AddTurnedRoom(Object& parent) {
@@ -41,14 +41,14 @@ void Furnish(Object& deck, const art::RoomShell& room, Paint felt) {
         return Shape().Box({size, 0.2f}, color, 0.1f).Scaled({1, 1, 0.3f});
     };
     Object& table = art::Scenery(deck, "Table");
-    art::Place(table, "Rim", slab({1.42f, 1.56f}, art::paint::kWood), {.at = {0, 0, 0.06f}});
-    art::PlaceBackdrop(table, "Felt", slab({1.3f, 1.44f}, felt).Glossy(0), {.at = {0, 0, 0.05f}},
+    art::Place(table, "Rim", slab({1.42f, 1.44f}, art::paint::kWood), {.at = {0, 0, 0.06f}});
+    art::PlaceBackdrop(table, "Felt", slab({1.3f, 1.32f}, felt).Glossy(0), {.at = {0, 0, 0.05f}},
                        {PatternKind::Diamonds, felt.Lighter(0.07f), 0.1f});
 }
 
 // A heart on a lattice.
 Sprite CardBack(uint32_t rgb, float latticeLines) {
-    return Sprite::Painted("CardBack" + std::to_string(rgb), 128, 148, [rgb, latticeLines](Vec2 uv) -> Color {
+    return Sprite::Painted("CardBack" + std::to_string(rgb), 128, 128, [rgb, latticeLines](Vec2 uv) -> Color {
         const Vec2 point = (uv - 0.5f) * kCardSize / kCardSize.x;
         const Vec2 cell =
             glm::abs(glm::fract(Vec2{point.x + point.y, point.x - point.y} * latticeLines) - 0.5f);
@@ -79,7 +79,7 @@ Object& AddCard(Object& deck, int type, std::string_view picture, const std::sha
     auto& backing = paper.Create("Back", {0, 0, -0.006f}).Add<MeshRenderer>(CardBackMesh());
     backing.sharedMaterial = back;
     backing.castShadows = false;
-    art::Decal(paper, picture, 0.26f, {.at = {0, 0, 0.008f}});
+    art::Decal(paper, picture, 0.24f, {.at = {0, 0, 0.008f}});
     // It rises as it turns, or its edge would cut into the table.
     EachFrame(card, [&] {
         paper.SetPosition(card.Position() - kForward * std::abs(card.Right().z) * kCardSize.x * 0.6f);

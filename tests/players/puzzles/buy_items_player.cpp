@@ -31,7 +31,8 @@ void Overpay(Playthrough& game) {
 }
 
 const Player kPlayer("BuyItems",
-                     {{"win", GameState::Complete, PayExactly}, {"fail", GameState::Fail, Overpay}}, Counting("LevelCounter", 3));
+                     {{"win", GameState::Complete, PayExactly}, {"fail", GameState::Fail, Overpay}},
+                     Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest

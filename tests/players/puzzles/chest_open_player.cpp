@@ -41,8 +41,10 @@ void OpenTheOthers(Playthrough& game) {
     }
 }
 
-const Player kPlayer("ChestOpen", {{"win", GameState::Complete, OpenTheOneThatWobbles},
-                                   {"fail", GameState::Fail, OpenTheOthers}}, Counting("LevelCounter", 3));
+const Player kPlayer("ChestOpen",
+                     {{"win", GameState::Complete, OpenTheOneThatWobbles},
+                      {"fail", GameState::Fail, OpenTheOthers}},
+                     Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest

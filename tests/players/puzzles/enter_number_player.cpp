@@ -33,8 +33,10 @@ void MistypeFirst(Playthrough& game) {
     TypeThePrice(game);
 }
 
-const Player kPlayer("EnterNumber", {{"win", GameState::Complete, TypeThePrice},
-                                     {"mistype", GameState::Complete, MistypeFirst}}, Counting("LevelCounter", 3));
+const Player kPlayer("EnterNumber",
+                     {{"win", GameState::Complete, TypeThePrice},
+                      {"mistype", GameState::Complete, MistypeFirst}},
+                     Counting("LevelCounter", 3));
 
 }  // namespace
 }  // namespace playtest

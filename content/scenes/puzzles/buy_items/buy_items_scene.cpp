@@ -177,7 +177,9 @@ void BuildBuyItems(Scene& scene) {
     }
 
     Role& stallholder = CastStallholder(scene, looks::Man(outing.stallholder));
-    const art::Person& woman = art::Woman(scene, {.at = {0.48f, 0, 0.3f}, .facing = 194, .look = looks::Woman(outing.sweetheart), .seated = true});
+    const art::Person& woman = art::Woman(
+        scene,
+        {.at = {0.48f, 0, 0.3f}, .facing = 194, .look = looks::Woman(outing.sweetheart), .seated = true});
     Role& sweetheart = CastSweetheart(woman);
     EachFrame(price.GetObject(), [&, isHinting = false]() mutable {
         if (!std::exchange(isHinting, true)) hint.PlayTapLoop();
@@ -185,7 +187,8 @@ void BuildBuyItems(Scene& scene) {
         stallholder.Cue(MoodOf(price));
         sweetheart.Cue(MoodOf(price));
         if (price.ammoumtNum != price.buyPrice) return;
-        const Vec3 inHerHands = (woman.leftHand->Position() + woman.rightHand->Position()) / 2.0f - kUp * 0.14f;
+        const Vec3 inHerHands =
+            (woman.leftHand->Position() + woman.rightHand->Position()) / 2.0f - kUp * 0.14f;
         gift.SetPosition(Lerp(gift.Position(), inHerHands, Clamp01(6 * Time::Delta())));
     });
 }

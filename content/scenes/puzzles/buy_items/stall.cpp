@@ -63,10 +63,9 @@ void AddStall(Object& parent, art::Paint stripe, art::Paint wood) {
 }
 
 MiniGames::ObjectList AddGifts(Object& parent) {
-    MiniGames::ObjectList gifts{art::Place(parent, "Ring", Ring(), {.scale = 1.15f}),
-                                art::Place(parent, "Teddy", Teddy()),
-                                art::Handbag(parent, {.scale = 1.35f}, 0xff6fae),
-                                art::Bouquet(parent, {.scale = 1.8f})};
+    MiniGames::ObjectList gifts{
+        art::Place(parent, "Ring", Ring(), {.scale = 1.15f}), art::Place(parent, "Teddy", Teddy()),
+        art::Handbag(parent, {.scale = 1.35f}, 0xff6fae), art::Bouquet(parent, {.scale = 1.8f})};
     for (const Ref<Object>& gift : gifts) gift->SetActive(false);
     return gifts;
 }

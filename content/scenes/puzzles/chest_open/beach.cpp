@@ -21,7 +21,10 @@ Shape Palm() {
 
 void AddSea(Object& set, const Venue& venue) {
     Shape sea;
-    sea.Panel({60, 9}, venue.shallows).FadingTo(venue.deeps).Turned(-90, 180, 0).At(0, -0.02f, kShoreZ + 4.5f);
+    sea.Panel({60, 9}, venue.shallows)
+        .FadingTo(venue.deeps)
+        .Turned(-90, 180, 0)
+        .At(0, -0.02f, kShoreZ + 4.5f);
     sea.Panel({200, 90}, venue.deeps).Turned(-90, 0, 0).At(0, -0.02f, kShoreZ + 54);
     sea.Ball({0.55f, 0.02f, 0.16f}, paint::kWhite).At(-4, -0.015f, kShoreZ).Repeat(11, {0.8f, 0, 0});
     for (int row = 1; row <= 6; ++row) {

@@ -46,7 +46,8 @@ Animator& HideGroom(Object& chest, const art::Look& look) {
     groom.animator->Start("Hidden", clips::Keys(hidden).Hold(1).Once())
         .OnTrigger("Up", clips::Keys(hidden).Hold(0.2f).To(0.45f, caught, clips::Pace::Snap).Once())
         .Then("Caught", clips::Scared());
-    Role& role = Role::Of(groom, {0, 0.22f, 0}).On("found", {clips::Scared(), "I... do?", fx::Sweat(*groom.head)});
+    Role& role =
+        Role::Of(groom, {0, 0.22f, 0}).On("found", {clips::Scared(), "I... do?", fx::Sweat(*groom.head)});
     Animator& animator = *groom.animator;
     EachFrame(*groom.root, [&] {
         if (animator.IsIn("Caught")) role.Cue("found");
@@ -126,9 +127,11 @@ Role& CastBride(Scene& scene, const art::Look& everyday) {
 }
 
 Role& CastParent(Scene& scene, float x, const art::Look& look, Clip waiting, Clip despairing) {
-    const art::Person& parent = art::Someone(
-        scene,
-        {.at = {x, kDeckHeight, 0.75f}, .facing = 180 + 15 * x, .scale = kGuestScale, .look = look, .detail = art::Detail::Low});
+    const art::Person& parent = art::Someone(scene, {.at = {x, kDeckHeight, 0.75f},
+                                                     .facing = 180 + 15 * x,
+                                                     .scale = kGuestScale,
+                                                     .look = look,
+                                                     .detail = art::Detail::Low});
     return Role::Of(parent)
         .On("jilted", {std::move(waiting)})
         .On("found", {clips::Clap()})
@@ -156,8 +159,8 @@ void BuildChestOpen(Scene& scene) {
     auto& level = scene.Create("Level").Add<LevelController>();
     auto& chooser = level.GetObject().Add<RandomManChooser>();
     for (int index = 0; index < kChests; ++index) {
- chooser.mans.emplace_back(AddChest(scene, wedding, index).man->GetObject());
-}
+        chooser.mans.emplace_back(AddChest(scene, wedding, index).man->GetObject());
+    }
     AddKeys(scene, level);
 
     Object& hud = art::Hud(scene);
@@ -167,7 +170,8 @@ void BuildChestOpen(Scene& scene) {
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0, 4.2f, -0.5f}});
 
     const std::vector<Role*> cast{
-        &CastBride(scene, looks::Woman(wedding.bride)), &CastParent(scene, -1.15f, looks::Man(8), clips::Impatient(), clips::Facepalm()),
+        &CastBride(scene, looks::Woman(wedding.bride)),
+        &CastParent(scene, -1.15f, looks::Man(8), clips::Impatient(), clips::Facepalm()),
         &CastParent(scene, 1.15f, looks::Woman(6).WithHair(art::Hair::Bun, 0xc9c8d8), clips::Disapprove(),
                     clips::Disbelief())};
     EachFrame(level.GetObject(), [&, task, cast, sinceOpening = 0.0f]() mutable {
