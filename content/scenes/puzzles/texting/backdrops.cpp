@@ -4,7 +4,6 @@ namespace content::texting {
 
 namespace {
 
-using art::Paint;
 using art::Shape;
 namespace paint = art::paint;
 namespace palette = art::palette;
