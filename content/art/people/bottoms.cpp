@@ -6,7 +6,7 @@ namespace {
 using namespace distance;
 using namespace fabric;
 
-/// Half width, height and half depth of a skirt, from its hem up to the waist.
+// Half width, height and half depth of a skirt, from its hem up to the waist.
 using Silhouette = std::vector<Vec3>;
 
 const Vec3 kWaist{.112f, 1.07f, .088f};
@@ -99,12 +99,12 @@ void AddTrousers(Mannequin& mannequin, Bottom bottom) {
     if (body.isWoman) AddBelt(mannequin);
 }
 
-/// One layer of a skirt, over part of the way from the hem (0) to the waist (1).
+// One layer of a skirt, over part of the way from the hem (0) to the waist (1).
 struct Tier {
     float from = 0;
     float to = 1;
     int rows = 10;
-    /// How far the layer stands off the silhouette at its lower and upper edge, as a share of the radius.
+    // How far the layer stands off the silhouette at its lower and upper edge, as a share of the radius.
     Vec2 standOff{0};
     float pleatDepth = .055f;
     float scallop = 0;

@@ -12,26 +12,26 @@ class SkinnedMeshRenderer;
 
 namespace art {
 
-/// Shows the sum of what the scene, the playing clip and a mini-game's blend shapes ask of a face. It blinks
-/// by itself, and wears a slight smile while nothing else is asked.
+// Shows the sum of what the scene, the playing clip and a mini-game's blend shapes ask of a face. It blinks
+// by itself, and wears a slight smile while nothing else is asked.
 class Face : public engine::Behaviour {
 public:
-    /// Makes a numbered blend shape of the person's renderers show an expression:
-    /// `face.MapBlendShape(2, {.angry = 1, .open = .5f})`. The expression is whole at `fullWeight`.
+    // Makes a numbered blend shape of the person's renderers show an expression:
+    // `face.MapBlendShape(2, {.angry = 1, .open = .5f})`. The expression is whole at `fullWeight`.
     Face& MapBlendShape(int shape, engine::Expression shown, float fullWeight = 100);
 
-    /// What is on the face now, with each weight within its range.
+    // What is on the face now, with each weight within its range.
     engine::Expression Shown() const;
-    /// Shows a change at once; otherwise it shows at the end of the frame.
+    // Shows a change at once; otherwise it shows at the end of the frame.
     void Refresh();
 
     engine::Expression expression;
     bool blinks = true;
     float restingSmile = .6f;
 
-    /// Unset for a head on its own.
+    // Unset for a head on its own.
     engine::Ref<engine::Humanoid> humanoid;
-    /// The renderer that keeps the blend shapes' weights for all of the person's outfits.
+    // The renderer that keeps the blend shapes' weights for all of the person's outfits.
     engine::Ref<engine::SkinnedMeshRenderer> blendShapes;
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> heads;
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kLockBlend = 0.013f;
 constexpr int kBeadsPerKey = 3;
-/// The height of the hairline from the forehead round to the nape.
+// The height of the hairline from the forehead round to the nape.
 constexpr float kHairline[] = {.102f, .1f, .092f, .055f, -.025f, .005f, -.07f, -.105f, -.115f, -.115f};
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace art {
 
-/// A hair style as a distance field: a cap that follows the skull, with locks blended onto it.
-/// Points are in head space (see ToHeadSpace).
+// A hair style as a distance field: a cap that follows the skull, with locks blended onto it.
+// Points are in head space (see ToHeadSpace).
 class HairLocks {
 public:
     explicit HairLocks(Hair style);
@@ -18,7 +18,7 @@ public:
     Vec3 High() const { return high; }
 
 private:
-    /// A chain of spheres (centre and radius) and the box that holds them.
+    // A chain of spheres (centre and radius) and the box that holds them.
     struct Lock {
         float Distance(Vec3 point) const;
 
@@ -47,8 +47,8 @@ private:
     Vec3 high{0.17f, 0.18f, 0.17f};
 };
 
-/// A sphere resting on the scalp: `azimuth` degrees round from the nose, `elevation` degrees up, and
-/// `lift` metres clear of the skin.
+// A sphere resting on the scalp: `azimuth` degrees round from the nose, `elevation` degrees up, and
+// `lift` metres clear of the skin.
 Vec4 OnScalp(float azimuth, float elevation, float lift, float radius);
 
 }  // namespace art

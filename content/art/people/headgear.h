@@ -4,7 +4,7 @@
 
 namespace art {
 
-/// Earrings, glasses and whatever the look wears on its hair.
+// Earrings, glasses and whatever the look wears on its hair.
 void AddHeadgear(Mannequin& mannequin, const Look& look);
 
 }  // namespace art

@@ -14,7 +14,7 @@ namespace {
 using engine::Object;
 using engine::SkinnedMeshRenderer;
 
-/// Adds a child that shows a mesh, bent by the humanoid's bones if there is one.
+// Adds a child that shows a mesh, bent by the humanoid's bones if there is one.
 SkinnedMeshRenderer& AddPiece(Object& parent, std::string name, engine::Mesh mesh, engine::Material material,
                               const engine::Humanoid* humanoid) {
     auto& renderer =

@@ -22,7 +22,7 @@ engine::MeshData BuildBody(const Look& look, Detail detail, bool slim) {
     return mannequin.Finish([&](Vec3 point) { return std::min(body.Skull(point), body.Torso(point)); }, .7f);
 }
 
-/// Pushes the mouth forward, so that a kiss also reads from the side.
+// Pushes the mouth forward, so that a kiss also reads from the side.
 Vec3 Puckered(Vec3 point) {
     const Vec3 fromMouth = ToHeadSpace(point) - Vec3(0, -.106f, .13f);
     point.z += .034f * Ramp(.05f, .012f, glm::length(fromMouth * Vec3(.9f, 1.15f, .5f)));

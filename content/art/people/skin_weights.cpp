@@ -10,7 +10,7 @@ namespace {
 
 using engine::Bone;
 
-/// Hands out one vertex's weight among the joints.
+// Hands out one vertex's weight among the joints.
 class Weights {
 public:
     explicit Weights(Vec3 point) : point(point) {}
@@ -23,7 +23,7 @@ public:
                   {Ramp(.96f, 1.1f, point.y), Ramp(1.1f, 1.26f, point.y), neck, Ramp(1.43f, 1.49f, point.y)});
     }
 
-    /// Within `crossover` of the middle, both legs get some.
+    // Within `crossover` of the middle, both legs get some.
     void GiveToLegs(float share, float crossover, float kneeHeight = .49f) {
         const float right = Ramp(-crossover, crossover, point.x);
         const float knee = Ramp(kneeHeight + .055f, kneeHeight - .055f, point.y);
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    /// Each joint of the chain passes the next fraction in `handovers` on to the joint after it.
+    // Each joint of the chain passes the next fraction in `handovers` on to the joint after it.
     void GiveAlong(std::initializer_list<Bone> chain, float share, std::initializer_list<float> handovers) {
         const float* handover = handovers.begin();
         for (const Bone joint : chain) {

@@ -20,7 +20,7 @@ float SleeveLength(Top top) {
     }
 }
 
-/// Women wear their tops tucked in.
+// Women wear their tops tucked in.
 float HemHeight(Top top, bool isWoman) {
     if (isWoman) return 1.03f;
     return top == Top::Suit || top == Top::Tuxedo ? .85f : .905f;

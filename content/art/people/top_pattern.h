@@ -4,7 +4,7 @@
 
 namespace art {
 
-/// The cut of one top on one mannequin, and the ways of sewing things onto it.
+// The cut of one top on one mannequin, and the ways of sewing things onto it.
 class TopPattern {
 public:
     TopPattern(Mannequin& mannequin, Top top);
@@ -12,19 +12,19 @@ public:
     void SewCloth();
     void AddBareSkin();
 
-    /// A layer `lift` above the cloth, where `mask` is negative, between two heights.
+    // A layer `lift` above the cloth, where `mask` is negative, between two heights.
     void Overlay(const distance::Field& mask, Vec2 heights, float lift, Fabric fabric, int triangles);
-    /// A patch on the chest. `Patches` adds its mirror image as well.
+    // A patch on the chest. `Patches` adds its mirror image as well.
     void Patch(const std::vector<Vec2>& outline, float lift, Fabric fabric);
     void Patches(const std::vector<Vec2>& outline, float lift, Fabric fabric);
-    /// A level band round the torso.
+    // A level band round the torso.
     void Band(float height, float width, float lift, Fabric fabric);
-    /// A band round each arm, between two distances from the shoulder.
+    // A band round each arm, between two distances from the shoulder.
     void Cuffs(float from, float to, float lift, Fabric fabric);
     void Buttons(std::initializer_list<float> heights, Fabric fabric);
 
     float Cloth(Vec3 point) const;
-    /// Negative in the opening for the neck.
+    // Negative in the opening for the neck.
     float Neckline(Vec3 point) const;
     Vec3 OnChest(float x, float y) const;
 
@@ -35,7 +35,7 @@ public:
     const float hemHeight;
 
 private:
-    /// Extra lift for overlays, so that coarse cloth does not show through them.
+    // Extra lift for overlays, so that coarse cloth does not show through them.
     float Slack() const;
     float Openings(Vec3 point) const;
     float Armholes(Vec3 point) const;

@@ -8,7 +8,7 @@ namespace {
 using engine::Object;
 using namespace paint;
 
-/// A ball of leaves, sunlit on top.
+// A ball of leaves, sunlit on top.
 Shape& AddFoliage(Shape& shape, float radius, Paint leaves) {
     return shape.Ball({radius, radius * .88f, radius}, leaves.Darker(.14f))
         .FadingTo(leaves.Mixed(0xfff8b0, .25f))

@@ -2,23 +2,23 @@
 
 #include "content/art/sets/light.h"
 
-/// Whole places in the open air, dressed out to the horizon and lit. Each returns its Scenery root. People
-/// walk at y = 0, and the best view is along +z.
+// Whole places in the open air, dressed out to the horizon and lit. Each returns its Scenery root. People
+// walk at y = 0, and the best view is along +z.
 namespace art {
 
-/// A plain that reaches into the haze, just below y = 0, in a faint check.
+// A plain that reaches into the haze, just below y = 0, in a faint check.
 engine::Object& Ground(engine::Object& parent, Paint color = 0x6cc45c);
 
-/// A paved strip along z, centred on the placement, with kerbs.
+// A paved strip along z, centred on the placement, with kerbs.
 engine::Object& Path(engine::Object& parent, const Placement& placement, Vec2 size, Paint color = 0xc8c0dc);
 
-/// Clouds and green hills all round the origin, `distance` away.
+// Clouds and green hills all round the origin, `distance` away.
 engine::Object& Horizon(engine::Object& parent, const Placement& placement = {}, float distance = 60);
 
 struct ParkOptions {
     Mood mood = Mood::Day;
-    /// 0 makes a round plaza, free within 2.6 m of the origin, with a fountain behind it. Anything more makes
-    /// an avenue 3.6 m wide that runs this far along +z.
+    // 0 makes a round plaza, free within 2.6 m of the origin, with a fountain behind it. Anything more makes
+    // an avenue 3.6 m wide that runs this far along +z.
     float pathLength = 0;
 };
 
@@ -26,13 +26,13 @@ engine::Object& Park(engine::Object& parent, const ParkOptions& options = {});
 
 struct StreetOptions {
     Mood mood = Mood::Day;
-    /// How far the street runs along +z. It begins at z = -10.
+    // How far the street runs along +z. It begins at z = -10.
     float length = 30;
-    /// With a road, it lies to the right of the pavement. Without, shops stand on both sides.
+    // With a road, it lies to the right of the pavement. Without, shops stand on both sides.
     bool withRoad = true;
 };
 
-/// A pavement along z that is free from x = -2 to 2, with shop fronts at x = -3.2.
+// A pavement along z that is free from x = -2 to 2, with shop fronts at x = -3.2.
 engine::Object& Street(engine::Object& parent, const StreetOptions& options = {});
 
 }  // namespace art

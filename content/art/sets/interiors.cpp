@@ -38,7 +38,7 @@ void LayTableForTwo(const RestaurantSet& set) {
     Candle(root, {.at = {0, kTableHeight, .06f}});
 }
 
-/// Windows, pictures and a door, for cameras that turn away from the back wall.
+// Windows, pictures and a door, for cameras that turn away from the back wall.
 void DressOtherWalls(const RoomShell& room, View view) {
     AddDrapedWindow(room, room.OnLeftWall(-.2f, kSillHeight), view);
     AddDrapedWindow(room, room.OnRightWall(-.2f, kSillHeight), view);

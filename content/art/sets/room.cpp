@@ -8,10 +8,10 @@ namespace {
 constexpr float kWallHeight = 9;
 constexpr float kCorniceHeight = 3.6f;
 constexpr float kDadoHeight = .82f;
-/// The floor runs on beyond the walls, for cameras that stand outside.
+// The floor runs on beyond the walls, for cameras that stand outside.
 constexpr float kFloorMargin = 12;
 
-/// A strip of moulding with no back, so that it is as invisible from outside as its wall.
+// A strip of moulding with no back, so that it is as invisible from outside as its wall.
 void AddMoulding(Shape& wall, float length, float y, Vec2 section) {
     const auto profile = [&](float u, float v) {
         return Vec3((u - .5f) * length, y - std::cos(v * kHalfTurn) * section.y / 2,

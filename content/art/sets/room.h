@@ -4,16 +4,16 @@
 
 namespace art {
 
-/// Colours that go together. None of the walls is close to a skin tone, so faces stand out.
+// Colours that go together. None of the walls is close to a skin tone, so faces stand out.
 struct RoomColors {
     Paint wall;
-    /// The panelling on the lower wall.
+    // The panelling on the lower wall.
     Paint dado;
     Paint floor;
     Paint floorPattern;
-    /// For curtains and rugs.
+    // For curtains and rugs.
     Paint drapes;
-    /// For seats.
+    // For seats.
     Paint upholstery;
 };
 
@@ -29,29 +29,29 @@ struct RoomOptions {
     RoomColors colors = scheme::kTeal;
     engine::PatternKind floor = engine::PatternKind::Diamonds;
     engine::PatternKind wallpaper = engine::PatternKind::Stripes;
-    /// The side walls stand half of this to either side of the origin.
+    // The side walls stand half of this to either side of the origin.
     float width = 7;
-    /// The z of the wall behind the actors, and of the one behind the camera.
+    // The z of the wall behind the actors, and of the one behind the camera.
     float back = 2;
     float front = -9;
 };
 
-/// A bare room, and where things go on its walls. Placements are in the root's space and face into the room.
+// A bare room, and where things go on its walls. Placements are in the root's space and face into the room.
 struct RoomShell {
     Placement OnBackWall(float x, float y = 0, float clearance = 0) const;
     Placement OnLeftWall(float z, float y = 0, float clearance = 0) const;
     Placement OnRightWall(float z, float y = 0, float clearance = 0) const;
     Placement OnFrontWall(float x, float y = 0, float clearance = 0) const;
 
-    /// It is Scenery: put the furniture that never moves below it.
+    // It is Scenery: put the furniture that never moves below it.
     engine::Object& root;
     RoomOptions options;
 };
 
-/// A floor at y = 0, four tall walls and indoor light. A camera outside sees through the nearest wall.
+// A floor at y = 0, four tall walls and indoor light. A camera outside sees through the nearest wall.
 RoomShell Room(engine::Object& parent, const RoomOptions& options = {});
 
-/// The placement at another size.
+// The placement at another size.
 Placement Sized(Placement placement, float scale);
 
 }  // namespace art

@@ -16,22 +16,22 @@ using engine::Vec4;
 
 inline constexpr float kHalfTurn = engine::kPi;
 inline constexpr float kFullTurn = 2 * kHalfTurn;
-/// Turning by this many degrees from one item to the next spreads any number of them evenly.
+// Turning by this many degrees from one item to the next spreads any number of them evenly.
 inline constexpr float kGoldenAngle = 137.5f;
 
-/// Rises smoothly from 0 at `from` to 1 at `to`. `from` may be the larger of the two.
+// Rises smoothly from 0 at `from` to 1 at `to`. `from` may be the larger of the two.
 inline float Ramp(float from, float to, float value) {
     const float t = Clamp01((value - from) / (to - from));
     return t * t * (3 - 2 * t);
 }
 
-/// The point on a level circle, `radians` round from +z towards +x.
+// The point on a level circle, `radians` round from +z towards +x.
 inline Vec3 OnCircle(float radians, float radius = 1, float height = 0) {
     return {std::sin(radians) * radius, height, std::cos(radians) * radius};
 }
 
-/// A number in [0, 1) that looks random but depends on the seed alone, so that dressing a set never
-/// disturbs the game's random numbers.
+// A number in [0, 1) that looks random but depends on the seed alone, so that dressing a set never
+// disturbs the game's random numbers.
 inline float Scatter(int seed) {
     uint32_t bits = static_cast<uint32_t>(seed) * 0x9e3779b1u + 0x7f4a7c15u;
     bits = (bits ^ bits >> 15) * 0x85ebca6bu;
@@ -39,7 +39,7 @@ inline float Scatter(int seed) {
     return static_cast<float>(bits >> 8) / (1 << 24);
 }
 
-/// The smooth curve through two or more evenly timed keys, at `t` from 0 to 1.
+// The smooth curve through two or more evenly timed keys, at `t` from 0 to 1.
 template <class Keys>
 auto CurveAt(const Keys& keys, float t) {
     const int count = static_cast<int>(std::size(keys));

@@ -5,18 +5,18 @@
 
 #include "content/art/shapes/curves.h"
 
-/// Signed distances, negative inside a shape: the clay that people are modelled from.
+// Signed distances, negative inside a shape: the clay that people are modelled from.
 namespace art::distance {
 
 using Field = std::function<float(Vec3)>;
 
-/// Joins two shapes with a fillet about `blend` wide.
+// Joins two shapes with a fillet about `blend` wide.
 inline float Union(float a, float b, float blend) {
     const float overlap = std::max(blend - std::abs(a - b), 0.0f) / blend;
     return std::min(a, b) - overlap * overlap * blend * 0.25f;
 }
 
-/// Keeps what lies in both shapes, rounding the edge over about `blend`.
+// Keeps what lies in both shapes, rounding the edge over about `blend`.
 inline float Intersection(float a, float b, float blend) {
     return -Union(-a, -b, blend);
 }
@@ -28,19 +28,19 @@ inline float Ellipsoid(Vec3 point, Vec3 centre, Vec3 radii) {
     return slope < 1e-6f ? -radii.x : reach * (reach - 1) / slope;
 }
 
-/// A capsule whose radius changes from one end to the other.
+// A capsule whose radius changes from one end to the other.
 inline float Limb(Vec3 point, Vec3 from, Vec3 to, float fromRadius, float toRadius) {
     const Vec3 axis = to - from;
     const float t = Clamp01(glm::dot(point - from, axis) / glm::dot(axis, axis));
     return glm::length(point - from - axis * t) - glm::mix(fromRadius, toRadius, t);
 }
 
-/// The slab in which `value` lies between `low` and `high`.
+// The slab in which `value` lies between `low` and `high`.
 inline float Between(float value, float low, float high) {
     return std::max(low - value, value - high);
 }
 
-/// Folds the -x half of space onto the +x half, so that one side describes both.
+// Folds the -x half of space onto the +x half, so that one side describes both.
 inline Vec3 Folded(Vec3 point) {
     return {std::abs(point.x), point.y, point.z};
 }
@@ -52,10 +52,10 @@ struct Slope {
     Vec3 gradient;
 };
 
-/// The field's value and gradient, from four samples about `step` away.
+// The field's value and gradient, from four samples about `step` away.
 Slope SlopeAt(const Field& field, Vec3 point, float step);
 
-/// Where a ray along -z through (x, y) meets the shape's front.
+// Where a ray along -z through (x, y) meets the shape's front.
 Vec3 FrontOf(const Field& field, float x, float y);
 
 }  // namespace art::distance

@@ -3,7 +3,7 @@
 namespace art::geometry {
 namespace {
 
-/// Reads a grid of points, wrapping round where its opposite edges meet.
+// Reads a grid of points, wrapping round where its opposite edges meet.
 class PointGrid {
 public:
     PointGrid(int columns, std::span<const Vec3> points)

@@ -31,7 +31,7 @@ void Reduce(MeshData& mesh, const Sculpture& sculpture) {
                                          nullptr));
 }
 
-/// Adds the two vertices that roll an open edge over, and returns the index of the first.
+// Adds the two vertices that roll an open edge over, and returns the index of the first.
 uint32_t AddHemVertices(MeshData& mesh, Vertex edge, const Sculpture& sculpture) {
     const Vec3 away = distance::SlopeAt(sculpture.mask, edge.position, .002f).gradient;
     const Vec3 outward = glm::normalize(away - edge.normal * glm::dot(away, edge.normal) + 1e-6f);

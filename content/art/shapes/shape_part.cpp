@@ -4,7 +4,7 @@
 namespace art {
 namespace {
 
-/// Enough sides for a circle of this radius to look round from a few metres away.
+// Enough sides for a circle of this radius to look round from a few metres away.
 int SidesFor(float radius) {
     return std::clamp(2 * static_cast<int>(2 + 17 * std::sqrt(radius)), 6, 48);
 }

@@ -7,7 +7,7 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// One face of a rounded box, with half of each rounded edge. `axis` and `sign` say which way it looks.
+// One face of a rounded box, with half of each rounded edge. `axis` and `sign` say which way it looks.
 MeshData BoxFace(Vec3 core, float rounding, int axis, float sign) {
     const int perCorner = rounding <= 0 ? 1 : rounding > .024f ? 3 : 2;
     const int count = perCorner * 2;
@@ -36,7 +36,7 @@ MeshData BoxFace(Vec3 core, float rounding, int axis, float sign) {
     return face;
 }
 
-/// Triangulates an anticlockwise outline by cutting off one corner after another.
+// Triangulates an anticlockwise outline by cutting off one corner after another.
 std::vector<uint32_t> CutEars(const std::vector<Vec2>& outline) {
     std::vector<uint32_t> left(outline.size());
     for (uint32_t i = 0; i < left.size(); ++i) left[i] = i;

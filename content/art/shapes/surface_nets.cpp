@@ -5,12 +5,12 @@
 namespace art::geometry {
 namespace {
 
-/// Space is searched in blocks of this many cells a side; blocks far from the surface are skipped whole.
+// Space is searched in blocks of this many cells a side; blocks far from the surface are skipped whole.
 constexpr int kBlock = 4;
 constexpr float kUnsampled = 1e9f;
 constexpr int kNoVertex = -1;
 
-/// Puts one vertex in every cell that the surface crosses and joins neighbours into quads.
+// Puts one vertex in every cell that the surface crosses and joins neighbours into quads.
 class Net {
 public:
     Net(const distance::Field& shape, Vec3 low, Vec3 high, float cell)
@@ -82,7 +82,7 @@ private:
         crossedCells.push_back(origin);
     }
 
-    /// Joins the four cells around the edge that leaves `corner` along `axis`, if the surface crosses it.
+    // Joins the four cells around the edge that leaves `corner` along `axis`, if the surface crosses it.
     void JoinAround(glm::ivec3 corner, int axis) {
         const int second = (axis + 1) % 3, third = (axis + 2) % 3;
         const int index = Index(corner);

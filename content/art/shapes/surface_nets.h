@@ -5,8 +5,8 @@
 
 namespace art::geometry {
 
-/// A dense mesh of the surface where `shape` is zero, within the box from `low` to `high`. With a `mask`,
-/// only the part where the mask is negative is kept, and its edge is cut clean.
+// A dense mesh of the surface where `shape` is zero, within the box from `low` to `high`. With a `mask`,
+// only the part where the mask is negative is kept, and its edge is cut clean.
 MeshData SurfaceNets(const distance::Field& shape, const distance::Field& mask, Vec3 low, Vec3 high,
                      float cell);
 

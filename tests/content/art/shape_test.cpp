@@ -8,7 +8,7 @@ namespace {
 
 using paint::kWhite;
 
-/// Negative when the triangles face inwards, and wrong when the surface has holes or overlaps.
+// Negative when the triangles face inwards, and wrong when the surface has holes or overlaps.
 float Volume(const engine::MeshData& mesh) {
     float volume = 0;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
