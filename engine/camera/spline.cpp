@@ -28,8 +28,8 @@ Spline::Spline(const std::vector<Vec3>& points, bool closed) : closed(closed) {
     samples.push_back({0, points.front(), DirectionThrough(points, 0, closed)});
     for (int span = 0; span < (closed ? count : count - 1); ++span) {
         // Each span is a cubic Bezier curve.
-        const Vec3 a = points[span];
-        const Vec3 d = points[(span + 1) % count];
+        const Vec3& a = points[span];
+        const Vec3& d = points[(span + 1) % count];
         const float handle = glm::distance(a, d) / 3;
         const Vec3 b = a + DirectionThrough(points, span, closed) * handle;
         const Vec3 c = d - DirectionThrough(points, span + 1, closed) * handle;

@@ -18,7 +18,7 @@ CanvasSystem::CanvasSystem() {
 }
 
 void CanvasSystem::RoutePointer() {
-    const PointerState pointer = Pointer::Raw();
+    const PointerState& pointer = Pointer::Raw();
     if (IsModalCanvasOpen()) Pointer::Swallow();
 
     if (pointer.wentDown) {

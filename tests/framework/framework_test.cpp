@@ -14,6 +14,13 @@ namespace {
 
 constexpr float kLongestStart = 20;
 constexpr float kAdLoadingSeconds = 1.5f;
+// The tests keep their own pacing, so that the shipped one can be tuned.
+constexpr const char* kBriskPacing = R"({
+    "timeBeforeFirstInterstitial": 10,
+    "interstitialFrequency": 20,
+    "maxGameCountForInterstitial": 2,
+    "delayBetweenRewardedVideoAndInterstitial": 5
+})";
 
 }  // namespace
 
@@ -28,6 +35,7 @@ void FrameworkTest::Prepare() {
     sdk::EventLog::Current().onRecorded.Add(
         *this, [this](const sdk::LoggedEvent& event) { events.push_back(event); });
     content::InstallLocalServices();
+    PatchSettings(kBriskPacing);
 }
 
 void FrameworkTest::PatchSettings(const std::string& patch) {

@@ -35,7 +35,7 @@ bool ShadowMap::Aim(const Lighting& lighting, const View& view) {
     // Moving by whole texels keeps the shadows' edges still while the camera travels; moving by many at a
     // time keeps the still scenery's depths in use for many frames.
     const float texel = 2 * radius / static_cast<float>(size - 2 * kClearRim);
-    const float stride = texel * static_cast<float>(size / kStridesAcross);
+    const float stride = texel * static_cast<float>(size) / kStridesAcross;
     const Vec3 centre = lighting.shadowCentre.value_or(view.eye + view.forward * radius);
     const Vec3 seen = glm::round(Vec3(sunView * Vec4(centre, 1)) / stride) * stride;
     const Vec3 reach(radius, radius, kDepthReach * radius);

@@ -174,7 +174,9 @@ TEST(Shell, TheNextLevelWaitsBehindTheRatingDialog) {
 
 TEST(Shell, AnInterstitialAfterAWinHoldsTheNextLevelAndKeepsTheRatingDialogAway) {
     Playthrough game("Test", {.prepare = [] {
-                         sdk::LocalSetup::Current().remote = {{"timeBeforeFirstInterstitial", "0"}};
+                         sdk::LocalSetup::Current().remote = {
+                             {"timeBeforeFirstInterstitial", "0"},
+                             {"delayBetweenRewardedVideoAndInterstitial", "0"}};
                      }});
     game.Wait(2);
     GameManager::instance().UpdateGameState(GameState::Complete);
