@@ -34,7 +34,9 @@ void RunTheMaze(Playthrough& game) {
     while (true) {
         game.Notice([&] { return play.Up || play.Down || play.Right || play.Left; });
         if (LevelController::current->State() == LevelState::Win) return;
-        game.Drag(game.ScreenCentre(), game.ScreenCentre() + 200.0f * WayToGo(play), 0.1f);
+        game.Press(game.ScreenCentre());
+        game.SweepTo(game.ScreenCentre() + 200.0f * WayToGo(play), 0.2f);
+        game.Release();
     }
 }
 

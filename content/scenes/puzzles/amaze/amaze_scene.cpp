@@ -2,6 +2,7 @@
 
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/puzzles/amaze/grounds.h"
+#include "content/scenes/puzzles/amaze/swipe_coach.h"
 #include "content/scenes/stage.h"
 #include "game/minigames/puzzles/amaze/fx_controller.h"
 #include "game/minigames/puzzles/amaze/game_events.h"
@@ -67,7 +68,7 @@ Venue AddCouple(Object& envo, const Maze& maze, GamePlay& play, const art::Look&
         {.at = Maze::PositionOf(maze.Find('W')), .facing = 165, .look = hers, .detail = art::Detail::Low});
     wife.animator->OnInteger("idle", 1, clips::PhoneCall()).OnTrigger("react", clips::Tantrum());
 
-    Object& goal = art::EmojiMark(*husband.head, "💘", {0, 0.6f, 0});
+    Object& goal = art::EmojiMark(*husband.head, "💘", {0, 0.42f, 0});
     ParticleSystem& hearts = fx::Hearts(*husband.head, {.scale = 1.3f});
     ParticleSystem& anger = fx::Anger(*wife.head, {.scale = 1.6f});
     EachFrame(envo, [&] {
@@ -81,8 +82,6 @@ Venue AddCouple(Object& envo, const Maze& maze, GamePlay& play, const art::Look&
     people.gamePlay = play;
     people.player = play.playerCharacters;
     people.wife = AddCharacter(*wife.root, wife);
-    art::NameTag(envo.Create("Exit", Maze::PositionOf(maze.Find('E'))), "EXIT", art::Tone::Green,
-                 {0, 2.3f, 0});
     return {maze, people, AddCharacter(*husband.root, husband)};
 }
 
@@ -109,6 +108,12 @@ void AddJunctions(const Venue& venue, const Venue& first, const Venue& second) {
             junctions.at({cell.x, cell.y})->turner.goPos[way] = junctions.at({next.x, next.y})->GetObject();
         }
     }
+}
+
+void AddExitSign(const Venue& venue, const LevelController& level) {
+    Object& exit = venue.people.GetObject().Create("Exit", Maze::PositionOf(venue.maze.Find('E')));
+    Object& sign = art::NameTag(exit, "EXIT", art::Tone::Green, {0, 2.3f, 0}).root;
+    EachFrame(exit, [&] { sign.SetActive(level.State() != LevelState::Win); });
 }
 
 ParticleSystem& PickUpBurst(const Venue& venue) {
@@ -164,9 +169,15 @@ void AddInterface(Scene& scene, LevelController& level) {
             you.SetActive(false);
         }
     });
-    level.OnLevelStateChanged.Add(hud, [&hud, &play](LevelState state) {
+    auto& coach = hud.Add<SwipeCoach>();
+    coach.play = level.gamePlay;
+    coach.advice = art::PopInBanner(hud, "Faster! 💨", art::Tone::Purple).root;
+    Object& verdict = art::PopInBanner(hud, "Got him! 😈", art::Tone::Pink, art::kHighBanner).root;
+    level.OnLevelStateChanged.Add(hud, [&, task](LevelState state) {
         if (state != LevelState::Win) return;
-        hud.SetActive(false);
+        task.root.SetActive(false);
+        coach.SetEnabled(false);
+        MiniGames::PopUp(verdict);
         Celebrate(*play.playerCharacters);
     });
 }
@@ -197,6 +208,8 @@ void BuildAmaze(Scene& scene) {
     effects.conf2 = PickUpBurst(club);
     effects.confs = ExitConfetti(garden);
     effects.confs2 = ExitConfetti(club);
+    AddExitSign(garden, level);
+    AddExitSign(club, level);
     AddArrows(level);
     AddInterface(scene, level);
 }

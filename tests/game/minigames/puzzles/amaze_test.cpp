@@ -44,6 +44,33 @@ TEST_F(Amaze, OnlyASwiftSwipeDownAnOpenWayRunsAndEveryRunTakesAsLong) {
     EXPECT_TRUE(IsNear(mover.Position() - start, {2, 0, 1.15f}, 0.001f));
 }
 
+TEST(AmazeSwipe, AnOrdinarySlantedStrokeSteersEvenAsTheFirstTouchAndASlowOneIsToldSo) {
+    struct Stroke {
+        Vec2 pixels;
+        float seconds;
+        Vec2 run;
+    };
+    for (const int framesPerSecond : {30, 60}) {
+        for (const Stroke& stroke : {Stroke{{30, 120}, 0.3f, {0, 1}},
+                                     {{90, 25}, 0.3f, {1, 0}},
+                                     {{-300, 70}, 0.15f, {-1, 0}},
+                                     {{0, 100}, 0.8f, {0, 0}}}) {
+            SCOPED_TRACE(testing::Message() << stroke.pixels.x << " at " << framesPerSecond);
+            Playthrough game("Amaze",
+                             {.stored = {{"AmazeIndexCounter", 1}}, .framesPerSecond = framesPerSecond});
+            const Object& mover = game.Find<GamePlay>().GetObject();
+            const Vec3 start = mover.Position();
+            game.Press(game.ScreenCentre() - stroke.pixels / 2.0f);
+            game.SweepTo(game.ScreenCentre() + stroke.pixels / 2.0f, stroke.seconds);
+            game.Release();
+            game.Wait(0.5f);
+            const Vec3 run = glm::sign(glm::round(mover.Position() - start));
+            EXPECT_EQ(Vec2(run.x, run.z), stroke.run);
+            EXPECT_EQ(game.Shows("Faster!"), stroke.run == Vec2{0});
+        }
+    }
+}
+
 TEST_F(Amaze, TheExitWinsOnlyWithTheHusbandAndIsCountedTwoSecondsLater) {
     Run(kToTheMiddle);
     Run(kToTheExit);
