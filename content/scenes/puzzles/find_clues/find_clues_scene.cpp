@@ -50,6 +50,9 @@ void BuildBedroom(Scene& scene) {
     art::Bed(room.root, {.at = kBed, .facing = 180}, 0xe8f0ff);
     art::ArchedWindow(room.root, room.OnBackWall(kOnSill.x, kOnSill.y), art::View::Day);
     art::Picture(room.root, "💒", art::Sized(room.OnBackWall(-0.15f, 1.95f), 1.5f));
+    art::Picture(room.root, "🌻", art::Sized(room.OnBackWall(-1.25f, 2.62f), 1.3f));
+    art::Picture(room.root, "⛵", art::Sized(room.OnBackWall(0, 2.62f), 1.3f));
+    art::Picture(room.root, "🐶", art::Sized(room.OnBackWall(1.25f, 2.62f), 1.3f));
     art::WallLamp(room.root, room.OnBackWall(-1.65f, 2));
     art::Bunting(room.root, room.OnBackWall(0, 4.5f, 0.05f), kRoomWidth);
     art::PottedPlant(room.root, art::Sized(room.OnBackWall(1.8f, 0, 0.5f), 1.2f));
@@ -162,7 +165,7 @@ void AddCouple(Scene& scene, const SelectClues& search) {
 }
 
 void AddGuidance(Object& hud, const LevelController& level, const SelectClues& search) {
-    Object& task = art::TaskBanner(hud, "🔍", "Find proof he cheats!").root;
+    Object& task = art::StartBanner(hud, "🔍", "Find proof he cheats!").root;
     Object& hint = art::DragHint(hud, {.at = {-120, -250}}, {90, 130});
     Object& advice =
         art::Label(hud, "Drag things away, or tap them!", {.anchor = anchor::kBottom, .at = {0, 72}}, 28)
@@ -186,7 +189,7 @@ void AddGuidance(Object& hud, const LevelController& level, const SelectClues& s
 void BuildFindClues(Scene& scene) {
     Object& rules = scene.Create("Level");
     auto& level = rules.Add<LevelController>();
-    level.confet = fx::Confetti(scene, {.at = {0.8f, 0.6f, -0.2f}});
+    level.confet = fx::Confetti(scene, {.at = {0.8f, 1.2f, 1.4f}});
     AddCamera(scene, kRoomView);
     BuildBedroom(scene);
 

@@ -19,6 +19,8 @@ struct Cloth {
     Drape drape;
     Paint color;
     Paint stripes;
+    // The steps across each stripe and along it. Few, since props collide with every triangle.
+    glm::ivec2 steps;
 };
 
 // Seven stripes side by side along u.
@@ -29,7 +31,7 @@ MeshData Weave(const Cloth& cloth, bool isOpen) {
         const auto surface = [&](float u, float v) {
             return cloth.drape((stripe + u) / kStripes, v, isOpen);
         };
-        shape.Loft(6, 16, surface, stripe % 2 == 0 ? cloth.color : cloth.stripes).TwoSided();
+        shape.Loft(cloth.steps.x, cloth.steps.y, surface, stripe % 2 == 0 ? cloth.color : cloth.stripes).TwoSided();
     }
     return shape.Build();
 }
@@ -60,8 +62,8 @@ float Pleats(float along, int count) {
 
 // Thrown back to the foot of the bed.
 Vec3 DuvetDrape(float u, float v, bool isOpen) {
-    const float x = (u - 0.5f) * 1.76f;
-    const float overhang = 0.2f * glm::smoothstep(0.82f, 0.88f, std::abs(x));
+    const float x = (u - 0.5f) * 1.86f;
+    const float overhang = 0.2f * glm::smoothstep(0.85f, 0.93f, std::abs(x));
     const float z = -1.07f + v * (isOpen ? 0.5f : 1.55f);
     const float rise = isOpen ? 0.16f * Pleats(v, 2) : Lump(x, z) + 0.025f * Pleats(v, 4);
     return {x, 0.02f + rise - std::max(overhang, 0.2f * glm::smoothstep(-0.98f, -1.07f, z)), z};
@@ -83,15 +85,15 @@ Vec3 CurtainDrape(float u, float v, bool isOpen) {
 }  // namespace
 
 Object& Duvet(Object& parent, const art::Placement& placement) {
-    return SoftThing(parent, {"Duvet", DuvetDrape, 0x9a6cf0, 0xc0a0ff}, placement);
+    return SoftThing(parent, {"Duvet", DuvetDrape, 0x9a6cf0, 0xc0a0ff, {3, 16}}, placement);
 }
 
 Object& LumpyRug(Object& parent, const art::Placement& placement) {
-    return SoftThing(parent, {"Rug", RugDrape, 0x20b0b0, 0x90e8d8}, placement);
+    return SoftThing(parent, {"Rug", RugDrape, 0x20b0b0, 0x90e8d8, {3, 8}}, placement);
 }
 
 Object& Curtain(Object& parent, const art::Placement& placement) {
-    Object& curtain = SoftThing(parent, {"Curtain", CurtainDrape, 0xf85878, 0xff8098}, placement);
+    Object& curtain = SoftThing(parent, {"Curtain", CurtainDrape, 0xf85878, 0xff8098, {5, 4}}, placement);
     Shape rail;
     rail.Rod({-0.64f, 0, 0}, {0.64f, 0, 0}, 0.03f, art::paint::kGold);
     rail.Ball(0.055f, art::paint::kGold).At(0.66f, 0, 0).MirrorX();

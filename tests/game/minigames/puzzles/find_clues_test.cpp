@@ -4,6 +4,7 @@
 #include "game/minigames/puzzles/findclues/level_controller.h"
 #include "game/minigames/puzzles/findclues/select_clues.h"
 #include "tests/game/game_test.h"
+#include "tests/players/player.h"
 
 namespace playtest {
 namespace {
@@ -110,6 +111,23 @@ TEST_F(FindClues, APropCannotBeFlungOutOfSight) {
         EXPECT_GT(glm::distance(prop.Position(), before), 0.2f);
         const Vec2 seen = game.ScreenPointOf(prop.Get<Collider>().WorldCenter());
         EXPECT_TRUE(seen.x > 0 && seen.x < 540 && seen.y > 45 && seen.y < 780) << seen.x << ", " << seen.y;
+    }
+}
+
+TEST(FindCluesMess, AClueBuriedUnderEveryPropCanStillBeFound) {
+    for (const std::string_view name : {"Duvet", "Curtain", "PiggyBank"}) {
+        SCOPED_TRACE(name);
+        Playthrough game("FindClues");
+        const auto& level = game.Find<LevelController>();
+        const Vec3 place = level.GetScene().Root().FindChild(name)->Position();
+        TapToStart(game, 1);
+        game.Find<CluesGo>().GetObject().SetPosition(place);
+        game.Tap(game.ScreenPointOf(place + 0.08f * kUp));
+        for (const Ref<DragRigidbody>& drag : level.dragRigidbody) {
+            drag->GetObject().SetPosition(place + 0.35f * kUp);
+            game.Wait(0.5f);
+        }
+        EXPECT_EQ(Follow(game, Player::Of("FindClues").RouteTo("win")), GameState::Complete);
     }
 }
 
