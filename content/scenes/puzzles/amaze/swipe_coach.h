@@ -4,7 +4,8 @@
 
 namespace content::amaze {
 
-// Only a swift finger starts a run. This speaks up when one has gone a long way down an open corridor in vain.
+// Only a swift finger starts a run. This speaks up when one has gone a long way down an open corridor in
+// vain.
 class SwipeCoach : public engine::Behaviour {
 public:
     engine::Ref<MiniGames::Amaze::GamePlay> play;

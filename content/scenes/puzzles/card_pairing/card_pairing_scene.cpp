@@ -16,7 +16,7 @@ using namespace card_pairing;
 
 constexpr Framing kStudioView{.from = {0, 5.9f, -11.3f}, .towards = {0, 2.1f, 0.3f}, .fieldOfView = 30};
 constexpr Framing kKissView{
-    .from = {0, 3.1f, -8.6f}, .towards = {0, 1.65f, -1.5f}, .fieldOfView = 32, .blendSeconds = 0.5f};
+    .from = {0, 2.3f, -8.6f}, .towards = {0, 1.8f, -1.5f}, .fieldOfView = 32, .blendSeconds = 0.5f};
 
 // The couple's fixed places in the photo suit people of this scale. Whatever holds people scales them back
 // to life size.
@@ -84,13 +84,14 @@ void AddInterface(Scene& scene, const CPGameManager& level, const Sprite& pictur
     Object& print = AddPanel(photo, "Print", {.size = {228, 212}}, {.radius = 8, .shadow = 0.4f}).GetObject();
     art::Sway(print, 2, 4);
     AddImage(print, "Picture", {.at = {0, 15}, .size = {210, 161}}, picture);
-    art::BodyText(print, "Find this couple!", {.at = {0, -85}, .size = {210, 30}}, 23);
+    Text& caption = art::BodyText(print, "Find this couple!", {.at = {0, -85}, .size = {210, 30}}, 23);
     art::Icon(print, "📌", {.at = {104, 98}, .size = {34, 34}});
     Object& task = art::TaskBanner(hud, "🔍", "Tap to find them!").root;
     Object& hint =
         art::Label(hud, "Tap him, then tap her", {.anchor = anchor::kBottom, .at = {0, 185}}, 32).GetObject();
 
     EachFrame(hud, [&, kHung] {
+        if (level.confettiLeft->IsPlaying()) caption.text = "Reunited!";
         hint.SetActive(level.touchable && !level.selecteds[0] && !level.selecteds[1]);
         if (!level.touchable || !task.IsActive()) return;
         task.SetActive(false);

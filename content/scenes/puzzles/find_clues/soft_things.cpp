@@ -31,7 +31,8 @@ MeshData Weave(const Cloth& cloth, bool isOpen) {
         const auto surface = [&](float u, float v) {
             return cloth.drape((stripe + u) / kStripes, v, isOpen);
         };
-        shape.Loft(cloth.steps.x, cloth.steps.y, surface, stripe % 2 == 0 ? cloth.color : cloth.stripes).TwoSided();
+        shape.Loft(cloth.steps.x, cloth.steps.y, surface, stripe % 2 == 0 ? cloth.color : cloth.stripes)
+            .TwoSided();
     }
     return shape.Build();
 }
