@@ -78,6 +78,13 @@ void AddShelf(Scene& scene, int index, RandomPosition& dealer) {
     }
 }
 
+// In its niche a bust hides its own shadow, which would double its draw calls.
+void CastShadowWhileHeld(Object& head, const ObjectController& rules) {
+    EachFrame(head, [&rules, pieces = head.FindAllInChildren<MeshRenderer>()] {
+        for (MeshRenderer* piece : pieces) piece->castShadows = rules.IsHeld();
+    });
+}
+
 Object& AddHead(Scene& scene, const Kind& kind) {
     Object& head = Variant(scene, kind.name);
     const Object& eye = head.Create("LeftEye");
@@ -92,6 +99,7 @@ Object& AddHead(Scene& scene, const Kind& kind) {
     rules.id0 = scene.Create("LiftId").Add<IdTargetObject>().GetObject();
     rules.id1 = scene.Create("DropId").Add<IdTargetObject>().GetObject();
     head.Add<IdTargetObject>();
+    CastShadowWhileHeld(head, rules);
 
     auto& face = portrait.Get<art::Face>();
     face.blinks = false;
@@ -140,21 +148,25 @@ void HintUntilAHeadIsHeld(Scene& scene, const RandomPosition& dealer) {
 }
 
 // The first touch only starts the level, so it is asked for apart from the first drag.
-void AskForTheFirstTouch(Object& hud) {
-    Object& hint = art::TappingHint(hud, {.at = {0, -40}}, "Tap to start");
-    EachFrame(hud, [&hint] { hint.SetActive(MiniGames::ShellState() == GameState::Ready); });
+void ShowTheTask(Object& hud, const LevelController& level) {
+    constexpr const char* kTask = "One shelf for each face!";
+    Object& beforePlay = art::StartBanner(hud, "🎭", kTask).root;
+    Object& inPlay = art::TaskBanner(hud, "🎭", kTask).root;
+    EachFrame(hud, [&] {
+        const bool isReady = MiniGames::ShellState() == GameState::Ready;
+        beforePlay.SetActive(isReady);
+        inPlay.SetActive(!isReady && level.isWin < level.howManyObjects);
+    });
 }
 
 void CheerTheWin(Scene& scene, Object& hud, const LevelController& level) {
     Object& banner = art::PopInBanner(hud, "All sorted! 🤩", art::Tone::Green,
                                       {.anchor = anchor::kBottom, .at = {0, 110}})
                          .root;
-    Object& task = art::TaskBanner(hud, "🎭", "One shelf for each face!").root;
     ParticleSystem& confetti = fx::ConfettiRain(scene, {.at = {0, 4.2f, -0.8f}});
     Object& cue = scene.Create("Cheer");
     EachFrame(cue, [&] {
         if (level.isWin < level.howManyObjects) return;
-        task.SetActive(false);
         MiniGames::PopUp(banner);
         confetti.Play();
         cue.SetActive(false);
@@ -185,7 +197,7 @@ void BuildHeadSorting(Scene& scene) {
 
     HintUntilAHeadIsHeld(scene, dealer);
     Object& hud = art::Hud(scene);
-    AskForTheFirstTouch(hud);
+    ShowTheTask(hud, level);
     CheerTheWin(scene, hud, level);
 }
 
