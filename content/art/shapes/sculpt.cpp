@@ -2,6 +2,7 @@
 
 #include <meshoptimizer.h>
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,6 +30,18 @@ void Reduce(MeshData& mesh, const Sculpture& sculpture) {
     mesh.indices.resize(meshopt_simplify(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                          &points[0].x, points.size(), sizeof(Vec3), target, kLargestError, 0,
                                          nullptr));
+}
+
+// Joins the vertices that differ by rounding alone: the simplifier cannot work across a seam.
+void WeldSeams(MeshData& mesh) {
+    constexpr float kPositionSteps = 2000;
+    constexpr float kNormalSteps = 8;
+    std::vector<std::array<glm::ivec3, 2>> keys;
+    for (const Vertex& vertex : mesh.vertices) {
+        keys.push_back({glm::round(vertex.position * kPositionSteps), glm::round(vertex.normal * kNormalSteps)});
+    }
+    meshopt_generateShadowIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                      keys.data(), keys.size(), sizeof(keys[0]), sizeof(keys[0]));
 }
 
 // Adds the two vertices that roll an open edge over, and returns the index of the first.
@@ -79,6 +92,20 @@ MeshData Sculpt(const Sculpture& sculpture) {
             distance::SlopeAt(sculpture.shape, vertex.position, sculpture.cell * .5f).gradient);
     }
     if (sculpture.hem > 0) AddHem(mesh, sculpture);
+    return mesh;
+}
+
+MeshData Simplified(MeshData mesh, float tolerance) {
+    if (mesh.indices.empty()) return mesh;
+    WeldSeams(mesh);
+    // On a swollen surface a turn of the normal is a distance too, so rounded edges keep their shading.
+    const float swell = .05f * glm::length(mesh.Bounds().Size());
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position + vertex.normal * swell);
+    mesh.indices.resize(meshopt_simplify(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
+                                         &points[0].x, points.size(), sizeof(Vec3),
+                                         0, tolerance, 0, nullptr));
+    Optimize(mesh);
     return mesh;
 }
 

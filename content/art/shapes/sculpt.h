@@ -24,6 +24,9 @@ struct Sculpture {
 
 MeshData Sculpt(const Sculpture& sculpture);
 
+// Drops triangles while the surface stays within about `tolerance`, a share of its longest measure.
+MeshData Simplified(MeshData mesh, float tolerance);
+
 // Drops unused vertices and orders the rest for fast drawing.
 void Optimize(MeshData& mesh);
 

@@ -20,14 +20,17 @@ Shape Rim(Vec2 size, float height, float thickness, Paint color) {
 }
 
 void StockTheWall(const art::RoomShell& room, const std::vector<wares::Ware>& stock) {
+    constexpr float kDisplayScale = 0.27f;
     size_t next = 0;
     for (const float height : {1.0f, 1.4f, 1.8f}) {
         for (const float side : {-1.0f, 1.0f}) {
             art::Shelf(room.root, room.OnBackWall(side * 0.98f, height), {1.05f, 0.24f}, paint::kCream);
             for (const float x : {0.7f, 1.18f}) {
                 const wares::Ware& ware = stock[next++ % stock.size()];
-                art::PlaceBackdrop(room.root, ware.name, ware.shape,
-                                   art::Sized(room.OnBackWall(side * x, height, 0.12f), 0.27f));
+                const art::Placement place =
+                    room.OnBackWall(side * x, height + kDisplayScale * ware.size.y / 2, 0.12f);
+                Object& display = art::Group(room.root, ware.name, art::Sized(place, kDisplayScale));
+                display.Add<MeshRenderer>(ware.PileMesh()).castShadows = false;
             }
         }
     }
@@ -43,6 +46,11 @@ void AddCounter(Object& scenery, const art::RoomColors& colors) {
     art::PlaceBackdrop(scenery, "Velvet", Shape().Panel(tray, velvet).Turned(-90, 0, 0).Glossy(0), {},
                        {PatternKind::Diamonds, velvet.Lighter(0.06f), 0.6f});
     art::Place(scenery, "Rim", Rim(tray, 0.3f, 0.16f, paint::kGold), {.at = {0, -0.04f, 0}});
+    // What is heaped at the far side must be seen to lean on something.
+    Shape backboard;
+    backboard.Block({tray.x + 0.32f, 0.75f, 0.18f}, paint::kGold, 0.06f).Glossy(0.4f);
+    backboard.Block({tray.x, 0.62f, 0.2f}, velvet.Lighter(0.12f), 0).Glossy(0);
+    art::Place(scenery, "Backboard", backboard, {.at = {0, -0.04f, kTrayReach + 0.08f}});
 
     art::Gift(scenery, {.at = {-2.1f, 0, -6}, .facing = 20, .scale = kLifeSize});
     art::Rose(scenery, {.at = {1.2f, 0.05f, -6}, .facing = 70, .scale = kLifeSize, .pitch = 90});
@@ -57,11 +65,14 @@ void BuildBoutique(Scene& scene, const art::RoomColors& colors, const std::vecto
     light.shadowRadius = 6.5f;
     light.shadowCentre = Vec3(0);
     StockTheWall(room, stock);
+    art::Bunting(room.root, room.OnBackWall(0, 2.85f, 0.05f), 3);
     AddCounter(art::Scenery(scene), colors);
 }
 
 void FenceTheTray(Scene& scene, int layer) {
     constexpr float kBulk = 20;
+    // Keeps a ware that lies on others from showing over the rim.
+    constexpr float kClearance = 0.1f;
     const auto addBlock = [&](const Vec3& middle) -> Collider& {
         Object& block = scene.Create("Fence", middle);
         block.layer = layer;
@@ -69,7 +80,7 @@ void FenceTheTray(Scene& scene, int layer) {
     };
     addBlock(-kUp * (kBulk / 2));
     for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
-        addBlock(way * (kTrayReach + kBulk / 2)).friction = 0;
+        addBlock(way * (kTrayReach - kClearance + kBulk / 2)).friction = 0;
     }
 }
 

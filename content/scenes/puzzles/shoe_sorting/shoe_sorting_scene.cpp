@@ -18,12 +18,14 @@ constexpr Framing kView{.from = {0, 14.2f, -13.6f}, .towards = {0, 0, 0.1f}, .fi
 // Lays a ware on its side, with its top away from the camera.
 constexpr float kLying = 90;
 constexpr int kExtraPairs = 2;
+// Wares slide off each other, so the pile spreads out and none stays propped above the rim.
+constexpr float kWareFriction = 0.3f;
 
-void BuildWare(Object& thing, const wares::Ware& ware) {
+void BuildWare(Object& thing, const Mesh& mesh) {
     thing.tag = ChooseController::targetTag;
     thing.SetLocalEulerAngles({kLying, Random::NewStream().Range(-70.0f, 70.0f), 0});
-    art::Place(thing, "Model", ware.shape, {.at = {0, -ware.size.y / 2, 0}});
-    thing.Add<BoxCollider>(ware.size * 0.92f);
+    thing.Add<MeshRenderer>(mesh);
+    thing.Add<MeshCollider>(mesh).friction = kWareFriction;
     auto& body = thing.Add<Rigidbody>();
     body.linearDamping = 0.5f;
     body.angularDamping = 0.9f;
@@ -32,7 +34,7 @@ void BuildWare(Object& thing, const wares::Ware& ware) {
 std::vector<Template> TemplatesOf(const std::vector<wares::Ware>& stock) {
     std::vector<Template> templates;
     for (const wares::Ware& ware : stock) {
-        templates.push_back({ware.name, [ware](Object& thing) { BuildWare(thing, ware); }});
+        templates.push_back({ware.name, [mesh = ware.PileMesh()](Object& thing) { BuildWare(thing, mesh); }});
     }
     return templates;
 }
@@ -51,7 +53,7 @@ void CastShopkeeper(Scene& scene, ChooseController& chooser, const art::Look& lo
     Object& spot =
         art::Group(scene, "BehindTheCounter", {.at = {0, 0, 3.5f}, .scale = kLifeSize, .pitch = 20});
     const art::Person& keeper = art::Woman(
-        spot, {.at = {0, -art::kCounterHeight + 0.08f, 0}, .facing = 180, .look = look, .seated = true});
+        spot, {.at = {0, -art::kCounterHeight + 0.08f, 0}, .facing = 180, .look = look, .seated = true, .detail = art::Detail::Low});
     Animator& animator = *keeper.animator;
     animator.Start("Watch", clips::HandsOnHips())
         .OnTrigger("pair", clips::Lasting(1.2f, clips::Clap()))

@@ -11,7 +11,7 @@ constexpr Paint kInside = 0x4a2a60;
 Shape Foot(Paint upper, Paint sole) {
     Shape foot;
     foot.Block({1.24f, 0.14f, 0.46f}, sole, 0.065f);
-    foot.Ball({0.46f, 0.19f, 0.215f}, upper).Sides(14).At(0.15f, 0.2f, 0).Glossy(0.35f);
+    foot.Ball({0.46f, 0.19f, 0.215f}, upper).At(0.15f, 0.2f, 0).Glossy(0.35f);
     foot.Block({0.62f, 0.36f, 0.42f}, upper, 0.14f).At(-0.29f, 0.07f, 0).Glossy(0.35f);
     return foot;
 }
@@ -39,9 +39,9 @@ Shape Laces(Vec3 from, Vec3 step, Paint color) {
 Ware Sneaker() {
     constexpr Paint kBlue = 0x2f8cf5;
     Shape shoe = Foot(kBlue, paint::kWhite);
-    shoe.Ball({0.36f, 0.2f, 0.195f}, kBlue).Sides(14).Turned(0, 0, -35).At(-0.04f, 0.35f, 0);
-    shoe.Ball({0.2f, 0.14f, 0.19f}, paint::kWhite).Sides(14).At(0.43f, 0.18f, 0);
-    shoe.Ring(0.16f, 0.05f, paint::kWhite).Sides(14).At(-0.38f, 0.44f, 0);
+    shoe.Ball({0.36f, 0.2f, 0.195f}, kBlue).Turned(0, 0, -35).At(-0.04f, 0.35f, 0);
+    shoe.Ball({0.2f, 0.14f, 0.19f}, paint::kWhite).At(0.43f, 0.18f, 0);
+    shoe.Ring(0.16f, 0.05f, paint::kWhite).At(-0.38f, 0.44f, 0);
     shoe.Cylinder(0.14f, 0.02f, kInside).At(-0.38f, 0.43f, 0);
     shoe.Add(Laces({-0.07f, 0.48f, 0}, {0.11f, -0.06f, 0}, paint::kWhite));
     shoe.Cylinder(0.1f, 0.44f, 0xffe04a).At(0, -0.22f, 0).Turned(90, 0, 0).At(-0.32f, 0.27f, 0);
@@ -61,10 +61,10 @@ Ware Stiletto() {
               kRed)
         .Scaled({1, 1, 1.2f})
         .Glossy(0.9f);
-    shoe.Ball({0.13f, 0.22f, 0.18f}, kRed).Sides(14).Turned(0, 0, -12).At(-0.49f, 0.72f, 0).Glossy(0.9f);
-    shoe.Ball({0.36f, 0.06f, 0.135f}, paint::kCream).Sides(14).Turned(0, 0, -45).At(-0.15f, 0.52f, 0);
+    shoe.Ball({0.13f, 0.22f, 0.18f}, kRed).Turned(0, 0, -12).At(-0.49f, 0.72f, 0).Glossy(0.9f);
+    shoe.Ball({0.36f, 0.06f, 0.135f}, paint::kCream).Turned(0, 0, -45).At(-0.15f, 0.52f, 0);
     shoe.Cone(0.035f, 0.1f, 0.58f, kRed.Darker(0.2f)).At(-0.49f, 0, 0).Glossy(0.9f);
-    shoe.Ball(0.085f, paint::kGold).Sides(14).At(0.22f, 0.31f, 0.07f).Glossy().MirrorZ();
+    shoe.Ball(0.085f, paint::kGold).At(0.22f, 0.31f, 0.07f).Glossy().MirrorZ();
     return {"Stiletto", shoe, {1.24f, 0.92f, 0.42f}};
 }
 
@@ -94,15 +94,15 @@ Ware BunnySlipper() {
     constexpr Paint kPink = 0xff9ccc;
     Shape slipper;
     slipper.Block({1.2f, 0.17f, 0.48f}, kPink.Darker(0.1f), 0.08f);
-    slipper.Ball({0.4f, 0.25f, 0.25f}, kPink).Sides(14).At(0.18f, 0.26f, 0);
+    slipper.Ball({0.4f, 0.25f, 0.25f}, kPink).At(0.18f, 0.26f, 0);
     Shape ear;
-    ear.Ball({0.1f, 0.27f, 0.06f}, kPink).Sides(14).At(0, 0.22f, 0);
-    ear.Ball({0.05f, 0.19f, 0.07f}, paint::kWhite).Sides(14).At(0, 0.23f, 0);
+    ear.Ball({0.1f, 0.27f, 0.06f}, kPink).At(0, 0.22f, 0);
+    ear.Ball({0.05f, 0.19f, 0.07f}, paint::kWhite).At(0, 0.23f, 0);
     slipper.Add(ear).Turned(0, 0, 40).At(0.08f, 0.4f, -0.1f);
     slipper.Add(ear).Turned(0, 0, 5).At(0.17f, 0.42f, 0.1f);
-    slipper.Ball(0.05f, kInside).Sides(14).At(0.36f, 0.34f, 0.19f).Glossy().MirrorZ();
-    slipper.Ball(0.065f, 0xf03a6e).Sides(14).At(0.58f, 0.28f, 0);
-    slipper.Ball(0.14f, paint::kWhite).Sides(14).At(-0.5f, 0.26f, 0);
+    slipper.Ball(0.05f, kInside).At(0.36f, 0.34f, 0.19f).Glossy().MirrorZ();
+    slipper.Ball(0.065f, 0xf03a6e).At(0.58f, 0.28f, 0);
+    slipper.Ball(0.14f, paint::kWhite).At(-0.5f, 0.26f, 0);
     return {"BunnySlipper", slipper, {1.24f, 0.86f, 0.5f}};
 }
 
@@ -128,11 +128,11 @@ Ware FlipFlop() {
               paint::kWhite)
         .MirrorZ();
     Shape sandal;
-    sandal.Ball({0.42f, 0.29f, 0.09f}, kGreen).Sides(14).At(0.2f, 0, 0);
-    sandal.Ball({0.42f, 0.23f, 0.09f}, kGreen).Sides(14).At(-0.2f, 0, 0);
+    sandal.Ball({0.42f, 0.29f, 0.09f}, kGreen).At(0.2f, 0, 0);
+    sandal.Ball({0.42f, 0.23f, 0.09f}, kGreen).At(-0.2f, 0, 0);
     sandal.Add(strap);
     sandal.Add(strap).Turned(180, 0, 0);
-    sandal.Ball({0.09f, 0.09f, 0.06f}, 0xff5c7a).Sides(14).At(0.28f, 0, 0.15f).MirrorZ();
+    sandal.Ball({0.09f, 0.09f, 0.06f}, 0xff5c7a).At(0.28f, 0, 0.15f).MirrorZ();
     return {"FlipFlop", Shape().Add(sandal).At(0, 0.29f, 0), {1.24f, 0.58f, 0.32f}};
 }
 
@@ -148,7 +148,7 @@ Ware ElfShoe() {
               kOrange)
         .Glossy(0.4f);
     shoe.Add(Shaft(0.54f, kOrange, 0x18a078));
-    shoe.Ball(0.1f, paint::kGold).Sides(14).At(0.39f, 0.57f, 0).Glossy(0.9f);
+    shoe.Ball(0.1f, paint::kGold).At(0.39f, 0.57f, 0).Glossy(0.9f);
     return {"ElfShoe", shoe, {1.22f, 0.66f, 0.46f}};
 }
 

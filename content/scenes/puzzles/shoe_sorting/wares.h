@@ -14,6 +14,9 @@ struct Ware {
     art::Shape shape;
     // Of the box round it.
     art::Vec3 size;
+
+    // A light mesh for where there are many, centred on its origin.
+    engine::Mesh PileMesh() const;
 };
 
 // No two share their outline or their main colour. Toes point along +x.
