@@ -38,7 +38,8 @@ void WeldSeams(MeshData& mesh) {
     constexpr float kNormalSteps = 8;
     std::vector<std::array<glm::ivec3, 2>> keys;
     for (const Vertex& vertex : mesh.vertices) {
-        keys.push_back({glm::round(vertex.position * kPositionSteps), glm::round(vertex.normal * kNormalSteps)});
+        keys.push_back(
+            {glm::round(vertex.position * kPositionSteps), glm::round(vertex.normal * kNormalSteps)});
     }
     meshopt_generateShadowIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                       keys.data(), keys.size(), sizeof(keys[0]), sizeof(keys[0]));
@@ -103,8 +104,8 @@ MeshData Simplified(MeshData mesh, float tolerance) {
     std::vector<Vec3> points;
     for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position + vertex.normal * swell);
     mesh.indices.resize(meshopt_simplify(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(),
-                                         &points[0].x, points.size(), sizeof(Vec3),
-                                         0, tolerance, 0, nullptr));
+                                         &points[0].x, points.size(), sizeof(Vec3), 0, tolerance, 0,
+                                         nullptr));
     Optimize(mesh);
     return mesh;
 }

@@ -100,6 +100,28 @@ TEST_F(Bodies, ATriggerFiresOnceForEachOverlapHoweverItBegins) {
     EXPECT_EQ(witness.seen, "+A+A-A+A");
 }
 
+// Their edges meet at a height of 1.414, and no face of either lies between them above that.
+TEST_F(Bodies, CrossedBeamsOverlapOnlyWhenTheirEdgesDo) {
+    Object& lower = scene.Create("Lower");
+    lower.SetLocalEulerAngles({45, 0, 0});
+    lower.Add<BoxCollider>(Vec3{4, 1, 1}).isTrigger = true;
+    auto& witness = lower.Add<Witness>();
+    Object& upper = scene.Create("Upper", {0, 1.45f, 0});
+    upper.SetLocalEulerAngles({0, 0, 45});
+    upper.Add<BoxCollider>(Vec3{1, 1, 4});
+    // Turned together, so that their bounds meet at either height.
+    Object& both = scene.Create("Both");
+    lower.SetParent(both);
+    upper.SetParent(both);
+    both.SetLocalEulerAngles({30, 20, 10});
+
+    Wait(0.1f);
+    EXPECT_EQ(witness.seen, "");
+    upper.SetLocalPosition({0, 1.38f, 0});
+    Wait(0.1f);
+    EXPECT_EQ(witness.seen, "+Upper");
+}
+
 TEST_F(Bodies, FlatTriggersMeetAtAnyDepthAndOnlyEachOther) {
     Object& marker = scene.Create("Marker", {-200, 0, 0});
     marker.Add<BoxCollider2D>(Vec2{10, 40});

@@ -52,8 +52,11 @@ void CastShopkeeper(Scene& scene, ChooseController& chooser, const art::Look& lo
     // She leans back, so that the high camera sees her face.
     Object& spot =
         art::Group(scene, "BehindTheCounter", {.at = {0, 0, 3.5f}, .scale = kLifeSize, .pitch = 20});
-    const art::Person& keeper = art::Woman(
-        spot, {.at = {0, -art::kCounterHeight + 0.08f, 0}, .facing = 180, .look = look, .seated = true, .detail = art::Detail::Low});
+    const art::Person& keeper = art::Woman(spot, {.at = {0, -art::kCounterHeight + 0.08f, 0},
+                                                  .facing = 180,
+                                                  .look = look,
+                                                  .seated = true,
+                                                  .detail = art::Detail::Low});
     Animator& animator = *keeper.animator;
     animator.Start("Watch", clips::HandsOnHips())
         .OnTrigger("pair", clips::Lasting(1.2f, clips::Clap()))
