@@ -30,6 +30,5 @@ inline constexpr Color kNavy = Color::Hex(0x2c4aa8);
 inline constexpr Color kPurple = Color::Hex(0x8a50d8);
 inline constexpr Color kPink = Color::Hex(0xff6fae);
 inline constexpr Color kWood = Color::Hex(0xc8783c);
-inline constexpr Color kDarkWood = Color::Hex(0x7a4628);
 
 }  // namespace art::palette

@@ -51,7 +51,6 @@ public:
 
     // A trigger stays set until a transition uses it; one that no transition tests does nothing.
     void SetTrigger(AnimationId trigger) { parameters.Set(trigger, 1); }
-    void ResetTrigger(AnimationId trigger) { parameters.Set(trigger, 0); }
     void SetBool(AnimationId parameter, bool value) { parameters.Set(parameter, value ? 1.0f : 0.0f); }
     void SetInteger(AnimationId parameter, int value) {
         parameters.Set(parameter, static_cast<float>(value));

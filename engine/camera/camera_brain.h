@@ -8,7 +8,6 @@ namespace engine {
 // first one of each scene, and leaves the camera alone while there is none. It runs in game time.
 class CameraBrain : public Behaviour {
 public:
-    VirtualCamera* LiveCamera() const { return live.Get(); }
     bool IsBlending() const { return blendElapsed < blendLength; }
 
     float defaultBlendSeconds = 1;

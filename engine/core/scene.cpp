@@ -85,10 +85,6 @@ void Scenes::Register(std::string name, Builder build) {
     List().builders[std::move(name)] = std::move(build);
 }
 
-bool Scenes::IsRegistered(std::string_view name) {
-    return List().builders.contains(name);
-}
-
 Scene& Scenes::LoadAdditive(std::string_view name) {
     BuilderOf(name);
     Scene& scene = AddOpenScene(std::string(name));
@@ -141,10 +137,6 @@ void Scenes::KeepAcrossLoads(Object& object) {
 Object* Scenes::FindObject(std::string_view name) {
     const auto found = FindActive([name](const Object& object) { return object.name == name; });
     return found.empty() ? nullptr : found.front();
-}
-
-std::vector<Object*> Scenes::FindWithTag(std::string_view tag) {
-    return FindActive([tag](const Object& object) { return object.tag == tag; });
 }
 
 std::vector<Object*> Scenes::Roots() {

@@ -47,7 +47,6 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(std::string name, Builder build);
-    static bool IsRegistered(std::string_view name);
 
     // Opens a scene beside the others; it is built and woken early in the next frame.
     // Throws if no scene of that name is registered.
@@ -84,7 +83,6 @@ public:
 
     // The first active object of that name; null if there is none.
     static Object* FindObject(std::string_view name);
-    static std::vector<Object*> FindWithTag(std::string_view tag);
     // Of the open scenes and of the persistent one.
     static std::vector<Object*> Roots();
 

@@ -46,9 +46,6 @@ public:
     Vec3 TransformPoint(const Vec3& point) const { return WorldMatrix() * Vec4(point, 1); }
     Vec3 InverseTransformPoint(const Vec3& point) const;
 
-    // Differs from its last value whenever the world pose may have changed.
-    std::uint32_t PoseVersion() const { return World().version; }
-
 protected:
     Transform() = default;
     // A copy has the same local pose and no relatives.

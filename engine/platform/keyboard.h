@@ -5,8 +5,6 @@ namespace engine {
 // Keys are named by the character on them, letters in lower case.
 namespace Keyboard {
 
-inline constexpr char kEscape = '\x1b';
-
 bool WentDown(char key);
 
 // For the window and for tests. It takes effect in the next frame.

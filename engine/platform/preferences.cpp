@@ -53,8 +53,6 @@ public:
         isChanged = true;
     }
 
-    void Erase(std::string_view key) { isChanged |= values.erase(std::string(key)) > 0; }
-
     void Clear() {
         values.clear();
         isChanged = true;
@@ -153,10 +151,6 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     RunState<Store>().Set(key, value);
-}
-
-void Preferences::DeleteKey(std::string_view key) {
-    RunState<Store>().Erase(key);
 }
 
 void Preferences::DeleteAll() {

@@ -175,10 +175,6 @@ void Renderer::Present(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Quality Renderer::CurrentQuality() const {
-    return passes->quality;
-}
-
 const RenderStats& Renderer::Stats() const {
     return passes->stats;
 }

@@ -31,7 +31,6 @@ public:
     // reach.
     void Present(glm::ivec2 windowSize) const;
 
-    Quality CurrentQuality() const;
     const RenderStats& Stats() const;
 
 private:

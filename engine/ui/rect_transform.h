@@ -56,7 +56,6 @@ public:
 
     Vec2 Size() const;
     void SetSize(Vec2 size);
-    Vec2 Pivot() const { return pivot; }
 
     // The rectangle in the object's own space.
     Box Bounds() const;

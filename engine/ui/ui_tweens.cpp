@@ -22,12 +22,6 @@ Tween TweenFill(Image& image, float amount, float seconds) {
     return TweenValue(image, get, set, amount, seconds).Target(image);
 }
 
-Tween TweenSlider(Slider& slider, float value, float seconds) {
-    const auto get = [&slider] { return slider.Value(); };
-    const auto set = [&slider](float reached) { slider.SetValue(reached); };
-    return TweenValue(slider, get, set, value, seconds).Target(slider);
-}
-
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds) {
     const auto get = [&rect] { return rect.AnchoredPosition(); };
     const auto set = [&rect](Vec2 value) { rect.SetAnchoredPosition(value); };

@@ -11,7 +11,6 @@ Tween TweenFade(CanvasGroup& group, float alpha, float seconds);
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
 Tween TweenFill(Image& image, float amount, float seconds);
-Tween TweenSlider(Slider& slider, float value, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds);
 
 }  // namespace engine

@@ -38,7 +38,6 @@ void BuildControls(Scene& scene) {
     art::VideoButton(hud, "E", "Double it", {.at = {105, -90}, .size = {290, 76}});
 
     Object& card = art::Card(hud, {.at = {-45, -230}, .size = {410, 140}}).GetObject();
-    art::CheckBox(card, "F", {.at = {-160, 0}}).SetIsOn(true);
     art::BodyText(card,
                   "I have read the <link=terms>terms of use</link> and I am fine with small, wrapped text 👍",
                   {.at = {35, 0}, .size = {300, 120}}, 21)

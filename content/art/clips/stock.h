@@ -26,7 +26,6 @@ inline constexpr Expression kWincing{.sad = 0.8f, .blink = 1, .open = 0.5f};
 inline constexpr Expression kDazed{.sad = 0.4f, .blink = 1, .open = 0.4f, .tongue = 0.5f};
 inline constexpr Expression kAsleep{.blink = 1, .open = 0.2f};
 
-inline constexpr Hand kHanging{};
 inline constexpr Hand kOnHip{
     {0.19f, 1.04f, -0.02f}, {-0.35f, -0.55f, 0.75f}, {-1, 0, -0.3f}, 0.25f, 50, With::Hips};
 inline constexpr Hand kOnLap{{0.15f, 0.995f, 0.17f}, {-0.2f, -0.1f, 1}, kDown, 0.2f, 12, With::Hips};

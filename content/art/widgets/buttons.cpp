@@ -73,24 +73,4 @@ Object& VideoBadge(Object& parent, Placement placement) {
     return badge;
 }
 
-Toggle& CheckBox(Object& parent, std::string name, Placement placement) {
-    placement = OrSized(placement, {44, 44});
-    const PanelStyle style{.radius = 11, .border = 3.5f, .borderColor = palette::kPurple};
-    auto& toggle = AddPanel(parent, std::move(name), placement, style).GetObject().Add<Toggle>();
-    Object& tick =
-        AddPanel(toggle.GetObject(), "Tick", Stretched(3, 3), {.radius = 8, .top = palette::kGreen})
-            .GetObject();
-    const float side = placement.size.x;
-    const auto addStroke = [&](float length, float degrees) {
-        const Placement stroke{.at = Vec2(-0.06f, -0.15f) * side,
-                               .size = Vec2(length, 0.14f) * side,
-                               .pivot = {0.07f / length, 0.5f}};
-        AddPanel(tick, "Stroke", stroke, {.radius = side}).GetObject().SetLocalEulerAngles({0, 0, degrees});
-    };
-    addStroke(0.34f, 135);
-    addStroke(0.56f, 50);
-    toggle.checkmark = tick;
-    return toggle;
-}
-
 }  // namespace art

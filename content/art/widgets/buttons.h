@@ -36,6 +36,4 @@ engine::Button& ChoiceButton(engine::Object& parent, std::string name, const Cho
 // The sign that something plays a video, 46 by 34.
 engine::Object& VideoBadge(engine::Object& parent, engine::Placement placement);
 
-engine::Toggle& CheckBox(engine::Object& parent, std::string name, engine::Placement placement);
-
 }  // namespace art

@@ -27,9 +27,4 @@ void SwitchOnRandom(const ObjectList& objects) {
     if (!objects.empty()) Extensions::GetRandom(objects)->SetActive(true);
 }
 
-void SwitchOnOnly(const ObjectList& objects, int index) {
-    const Ref<Object>& chosen = objects.at(index);
-    for (const Ref<Object>& object : objects) object->SetActive(object == chosen);
-}
-
 }  // namespace MiniGames

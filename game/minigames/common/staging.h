@@ -26,7 +26,5 @@ Tween TweenBlendShape(SkinnedMeshRenderer& mesh, int shape, float weight, float 
 
 // Switches on one entry and leaves the others as they are. Does nothing with an empty list.
 void SwitchOnRandom(const ObjectList& objects);
-// Switches on that entry and the others off. Throws if there is no such entry.
-void SwitchOnOnly(const ObjectList& objects, int index);
 
 }  // namespace MiniGames
