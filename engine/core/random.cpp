@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <cmath>
+
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -61,6 +63,11 @@ float Random::Range(float low, float high) {
 
 float Random::Value() {
     return Rules().Value();
+}
+
+Vec2 Random::InsideUnitCircle() {
+    const float angle = glm::radians(Range(0.0f, 360.0f));
+    return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
 Vec3 Random::InsideUnitSphere() {

@@ -31,6 +31,7 @@ void Seed(std::uint64_t seed);
 int Range(int low, int high);
 float Range(float low, float high);
 float Value();
+Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 
 // A new stream of its own, for particles, blinks and the like: it takes nothing from the rules' draws.

@@ -6,7 +6,6 @@ namespace playtest {
 namespace {
 
 using namespace MiniGames::Kissing;
-using LevelStates = LevelController::LevelStates;
 
 void Begin(Playthrough& game) {
     game.Wait(1);

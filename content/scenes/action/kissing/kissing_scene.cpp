@@ -15,7 +15,6 @@ namespace content {
 namespace {
 
 using namespace MiniGames::Kissing;
-using LevelStates = LevelController::LevelStates;
 
 constexpr Framing kView{.from = {0.2f, 2.05f, -6}, .towards = {0.2f, 1.1f, 0}, .fieldOfView = 40};
 constexpr Framing kCloseView{

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 #include "game/shell/camera/camera_controller.h"
 
 // A couple, perhaps a VIP, and a single man come past on the other escalator. A tap touches whoever is within

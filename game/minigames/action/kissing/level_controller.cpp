@@ -7,11 +7,6 @@
 
 namespace MiniGames::Kissing {
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::Start() {
     After(0.3f, [this] { wait = true; });
     SwitchOnRandom(man);

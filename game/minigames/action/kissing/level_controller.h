@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 
 // A marker slides along a bar, and each tap blows a kiss at another woman's man. The kiss reaches him if the
@@ -9,10 +10,11 @@ namespace MiniGames::Kissing {
 
 class SliderController;
 
-class LevelController : public Behaviour {
-public:
-    enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
+enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
 
+// Also announces its state once in every frame.
+class LevelController : public LevelWithStates<LevelStates, Behaviour> {
+public:
     // The marker's local x at the far end of its run.
     static constexpr float kMarkerEnd = 180;
     static inline Ref<LevelController> instance;
@@ -25,19 +27,12 @@ public:
     ObjectList man;
     // Whether a press may begin play.
     bool wait = false;
-    // Raised by each SetLevelState, and once in every frame.
-    Event<LevelStates> onLevelStateChanged;
-
-    LevelStates levelState() const { return state; }
-    void SetLevelState(LevelStates newState);
 
 private:
     void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
     void BeginPlay();
-
-    LevelStates state = LevelStates::Start;
 };
 
 }  // namespace MiniGames::Kissing

@@ -11,8 +11,6 @@ namespace MiniGames::Kissing {
 
 namespace {
 
-using LevelStates = LevelController::LevelStates;
-
 // From the tap until the kiss leaves her hand.
 constexpr float kWindUpSeconds = 0.5f;
 

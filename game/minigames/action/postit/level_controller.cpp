@@ -7,11 +7,6 @@ void LevelController::Start() {
     Tweens::SetCapacity(3125, 780);
 }
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
-
 void LevelController::UpdateLevelState(LevelState newState) {
     SetState(newState);
     if (state == LevelState::Lose) {

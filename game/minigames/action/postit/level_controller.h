@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/level_states.h"
 #include "game/shell/camera/camera_controller.h"
 
 // Holding a finger down runs to a trampoline, letting go on it bounces high into the air, and a tap up there
@@ -16,24 +16,18 @@ inline constexpr int kFallCamera = 2;
 // both.
 inline constexpr bool kSharedTweenId = false;
 
-class LevelController : public Behaviour {
+class LevelController : public StatefulLevel<LevelState, Behaviour> {
 public:
     static inline Ref<LevelController> current;
 
     Ref<CameraController> cameraController;
-    Event<LevelState> OnLevelStateChanged;
 
-    LevelState State() const { return state; }
-    // Stores and announces the state, without the controller's own reaction.
-    void SetState(LevelState newState);
     // Announces the state both before and after the reaction.
     void UpdateLevelState(LevelState newState);
 
 private:
     void Awake() override { current = this; }
     void Start() override;
-
-    LevelState state = LevelState::Ready;
 };
 
 }  // namespace MiniGames::PostIt

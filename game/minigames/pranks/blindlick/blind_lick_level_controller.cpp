@@ -17,11 +17,6 @@ void BlindLickLevelController::Start() {
     door->Initilize();
 }
 
-void BlindLickLevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
-
 void BlindLickLevelController::End(LevelState ending, GameState result, float seconds) {
     SetState(ending);
     After(seconds, [result] {

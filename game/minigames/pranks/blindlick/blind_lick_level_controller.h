@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/level_states.h"
 
 // In a joke disguise, the player sneaks licks of a man's ice cream while his partner reads. When the bar is
 // full, one of three buttons picks the ending.
@@ -25,17 +25,13 @@ enum class LevelState {
 };
 
 // Owns the level's state, sets the level up, and reports its result.
-class BlindLickLevelController : public Behaviour {
+class BlindLickLevelController : public StatefulLevel<LevelState, Behaviour> {
 public:
     Ref<Spawner> spawner;
     Ref<CharacterController> characterController;
     Ref<IkSettings> ikSettings;
     Ref<Buttons> buttons;
     Ref<Door> door;
-    Event<LevelState> OnLevelStateChanged;
-
-    LevelState State() const { return state; }
-    void SetState(LevelState newState);
 
     void UpdateToGameplayState() { SetState(LevelState::Gameplay); }
     void UpdateToChooseState() { SetState(LevelState::Choose); }
@@ -54,8 +50,6 @@ public:
 private:
     void Start() override;
     void End(LevelState ending, GameState result, float seconds);
-
-    LevelState state = LevelState::Ready;
 };
 
 }  // namespace MiniGames::BlindLick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 
 // A prototype: holding a finger down reaches for a glass while the wife's gaze wanders. Nothing ends it.
 namespace MiniGames::CupNew {

@@ -16,11 +16,6 @@ void LevelController::Start() {
     areas.at(howMuchReturn)->SetActive(true);
 }
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::Update() {
     // Listeners may move the state on while they are being told.
     const LevelStates announced = state;

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 
 // Holding a finger down blows kisses at a man and fills a bar. Now and then his partner looks up from her
 // phone, and must not see them fly.
 namespace MiniGames::Dokelette {
 
-// Owns the level's state, and announces it in every frame: the listeners poll the pointer when they hear it.
-class LevelController : public Behaviour {
-public:
-    enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
+enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
 
+// Owns the level's state, and announces it in every frame: the listeners poll the pointer when they hear it.
+class LevelController : public LevelWithStates<LevelStates, Behaviour> {
+public:
     static inline Ref<LevelController> instance;
 
-    Event<LevelStates> onLevelStateChanged;
     // The rooms, which take turns from win to win until `howMuchRoom` of them have been seen.
     ObjectList areas;
     int howMuchRoom = 0;
@@ -21,9 +21,6 @@ public:
     ObjectList tutor;
     // Whether the partner is looking.
     bool isLooking = true;
-
-    LevelStates levelState() const { return state; }
-    void SetLevelState(LevelStates newState);
 
 private:
     void Awake() override { instance = this; }
@@ -33,11 +30,8 @@ private:
     void BeginPlay();
     void End(GameState result);
 
-    LevelStates state = LevelStates::Start;
     // Whether the shell is still to be told that play has begun.
     bool check = true;
 };
-
-using LevelStates = LevelController::LevelStates;
 
 }  // namespace MiniGames::Dokelette

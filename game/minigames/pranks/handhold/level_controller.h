@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 
 // The player walks down the aisle beside the groom. Holding a finger down takes his hand and fills a bar,
 // which must be full before the walk ends; the bride looks round now and then, and must not see it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 #include "game/shell/camera/camera_controller.h"
 #include "game/shell/tutorial/tutorial_once.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 #include "game/shell/camera/camera_controller.h"
 
 // The player walks past a row of couples, and a tap bumps the one within reach. The right woman drops her

@@ -12,11 +12,6 @@ void LevelController::Start() {
     envos.at(SceneData::IsSecondEnvironment() ? 1 : 0)->SetActive(true);
 }
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
-
 void LevelController::UpdateLevelState(LevelState newState) {
     SetState(newState);
     if (newState == LevelState::Win) StartRoutine(WinState());

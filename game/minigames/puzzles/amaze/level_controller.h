@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 
 // Swipes run a woman from junction to junction of a maze: first to another's husband, then out with him.
@@ -10,7 +11,7 @@ class GamePlay;
 
 enum class LevelState { Ready = 0, GamePlay = 1, PickUp = 2, Win = 3 };
 
-class LevelController : public Behaviour {
+class LevelController : public StatefulLevel<LevelState, Behaviour> {
 public:
     static inline Ref<LevelController> current;
 
@@ -18,19 +19,13 @@ public:
     Ref<Behaviours> behaviour;
     // The two mazes, both switched off.
     ObjectList envos;
-    Event<LevelState> OnLevelStateChanged;
 
-    LevelState State() const { return state; }
-    // Stores and announces the state.
-    void SetState(LevelState newState);
-    // The same, and a Win ends the level.
+    // Stores and announces the state, and a Win ends the level.
     void UpdateLevelState(LevelState newState);
 
 private:
     void Start() override;
     Routine WinState();
-
-    LevelState state = LevelState::Ready;
 };
 
 }  // namespace MiniGames::Amaze

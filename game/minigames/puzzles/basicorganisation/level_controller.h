@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/staged_level.h"
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 
 // The bare shape of a mini-game, to be copied for a new one. No level uses it.

@@ -5,11 +5,6 @@ namespace {
 
 constexpr float kWidestTilt = 45;
 
-Vec2 RandomPointInUnitCircle() {
-    const float angle = glm::radians(Random::Range(0.0f, 360.0f));
-    return std::sqrt(Random::Value()) * Vec2{std::cos(angle), std::sin(angle)};
-}
-
 }  // namespace
 
 void Money::OnPointerDown() {
@@ -32,7 +27,7 @@ void Money::OnPointerDown() {
 Object& Money::SendBill(Object& spawnPoint, Ease landing) {
     Object& bill = Instantiate(goMoney.at(static_cast<int>(money)), spawnPoint);
     TweenMove(bill, goPos->Position(), 0.5f).Ease(Ease::OutSine).Delay(0.1f);
-    const Vec3 tilt{kWidestTilt * RandomPointInUnitCircle(), 0};
+    const Vec3 tilt{kWidestTilt * Random::InsideUnitCircle(), 0};
     Sequence(bill)
         .Append(TweenRotate(bill, tilt, 0.5f).Ease(Ease::OutSine))
         .Append(TweenRotateTo(bill, goPos->Rotation(), 0.5f).Ease(landing))

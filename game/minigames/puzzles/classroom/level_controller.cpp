@@ -9,11 +9,6 @@ void LevelController::Start() {
     After(0.3f, [this] { wait = true; });
 }
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::OnTouchDown() {
     if (state != LevelStates::Start || !wait || !ReportPlayIfReady()) return;
     state = LevelStates::Gameplay;

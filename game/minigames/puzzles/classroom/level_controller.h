@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/level_states.h"
 
 // At an evening class, the woman at the next desk slips the player a note behind his girlfriend's back. He
 // has to answer it kindly, and then kiss her after class.
@@ -8,17 +8,13 @@ namespace MiniGames::ClassRoom {
 
 class GameplayController;
 
-class LevelController : public MiniGameController {
-public:
-    enum class LevelStates { Start = 0, Gameplay = 1, SceneGo = 2, Win = 3, Fail = 4, WaitForNext = 5 };
+enum class LevelStates { Start = 0, Gameplay = 1, SceneGo = 2, Win = 3, Fail = 4, WaitForNext = 5 };
 
+class LevelController : public LevelWithStates<LevelStates> {
+public:
     static inline Ref<LevelController> instance;
 
     Ref<GameplayController> gameplayController;
-    Event<LevelStates> onLevelStateChanged;
-
-    LevelStates levelState() const { return state; }
-    void SetLevelState(LevelStates newState);
 
     // These report the result once its ending has been seen.
     Routine WaitForEnd();
@@ -33,7 +29,6 @@ private:
 
     // Whether the level has been up for long enough to take its first touch.
     bool wait = false;
-    LevelStates state = LevelStates::Start;
 };
 
 }  // namespace MiniGames::ClassRoom

@@ -4,14 +4,6 @@
 #include "game/minigames/puzzles/cupmix/scene_data.h"
 
 namespace MiniGames::CupMix {
-namespace {
-
-Vec2 RandomPointInUnitCircle() {
-    const float angle = glm::radians(Random::Range(0.0f, 360.0f));
-    return std::sqrt(Random::Value()) * Vec2(std::cos(angle), std::sin(angle));
-}
-
-}  // namespace
 
 void CupMixer::MixIt() {
     // The two patterns are mirror images.
@@ -28,7 +20,7 @@ Routine CupMixer::Mix(Ref<Cup> first, Ref<Cup> second) {
 }
 
 void CupMixer::DropPill() {
-    const Vec2 tumble = 90.0f * RandomPointInUnitCircle();
+    const Vec2 tumble = 90.0f * Random::InsideUnitCircle();
     Sequence(*this)
         .Append(TweenMove(*drug, drugPos1->Position(), 0.5f).Ease(Ease::OutSine))
         .Join(TweenRotate(*drug, {tumble.x, tumble.y, 0}, 0.7f).Ease(Ease::InOutSine))

@@ -27,16 +27,10 @@ void LevelController::OnDestroy() {
     Tweens::Kill(kHintPathId);
 }
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
-
-void LevelController::UpdateLevelState(LevelState newState) {
-    SetState(newState);
-    if (state == LevelState::Mix) cameraController->ChangeCamera(kCupsCamera);
-    if (state == LevelState::Sellect) ShowHint();
-    if (state == LevelState::Win || state == LevelState::Lose) ShowEnding();
+void LevelController::React(LevelState reached) {
+    if (reached == LevelState::Mix) cameraController->ChangeCamera(kCupsCamera);
+    if (reached == LevelState::Sellect) ShowHint();
+    if (reached == LevelState::Win || reached == LevelState::Lose) ShowEnding();
 }
 
 void LevelController::ShowHint() {

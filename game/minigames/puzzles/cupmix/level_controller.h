@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 #include "game/shell/camera/camera_controller.h"
 #include "game/shell/tutorial/tutorial_once.h"
@@ -13,7 +14,7 @@ class GamePlay;
 
 enum class LevelState { Ready = 0, Mix = 1, Sellect = 2, Win = 3, Lose = 4 };
 
-class LevelController : public Behaviour {
+class LevelController : public StagedLevel<LevelState, Behaviour> {
 public:
     static inline Ref<LevelController> current;
 
@@ -31,21 +32,13 @@ public:
     // The two sceneries, which take turns from win to win.
     ObjectList envos;
 
-    Event<LevelState> OnLevelStateChanged;
-
-    LevelState State() const { return state; }
-    // Stores and announces the state, without the controller's own reaction.
-    void SetState(LevelState newState);
-    void UpdateLevelState(LevelState newState);
-
 private:
     void Start() override;
     void OnDestroy() override;
+    void React(LevelState reached) override;
 
     void ShowHint();
     void ShowEnding();
-
-    LevelState state = LevelState::Ready;
 };
 
 }  // namespace MiniGames::CupMix

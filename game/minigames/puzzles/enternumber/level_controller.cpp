@@ -2,11 +2,6 @@
 
 namespace MiniGames::EnterNumber {
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::Start() {
     MiniGameController::Start();
     SwitchOnRandom(dress);

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
 
 // Typing the three digits of a price tag on a keypad of four keys wins. A wrong entry only clears the
 // display.
 namespace MiniGames::EnterNumber {
 
-class LevelController : public MiniGameController {
-public:
-    enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
+enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
 
+class LevelController : public LevelWithStates<LevelStates> {
+public:
     static constexpr float kKeypadScale = 0.1151367f;
     static inline Ref<LevelController> instance;
 
-    LevelStates levelState() const { return state; }
-    void SetLevelState(LevelStates newState);
-
-    Event<LevelStates> onLevelStateChanged;
     // What introduces the level, and shrinks away when play starts.
     ObjectList posButtos;
     // The keypad, which then grows to kKeypadScale.
@@ -32,8 +29,6 @@ private:
     void OnDrag() override {}
 
     void WaitForStart();
-
-    LevelStates state = LevelStates::Start;
 };
 
 }  // namespace MiniGames::EnterNumber

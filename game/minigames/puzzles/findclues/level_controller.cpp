@@ -2,11 +2,6 @@
 
 namespace MiniGames::FindClues {
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::OnTouchDown() {
     if (state != LevelStates::Start) return;
     constexpr float kPulse = 0.05f;

@@ -6,11 +6,6 @@ void LevelController::Awake() {
     instance = this;
 }
 
-void LevelController::SetLevelState(LevelStates newState) {
-    state = newState;
-    onLevelStateChanged.Raise(newState);
-}
-
 void LevelController::OnTouchDown() {
     if (state == LevelStates::Start) {
         Report(GameState::GamePlay);

@@ -2,11 +2,6 @@
 
 namespace MiniGames::Sorting {
 
-void LevelController::SetState(LevelState newState) {
-    state = newState;
-    OnLevelStateChanged.Raise(newState);
-}
-
 void LevelController::UpdateLevelState(LevelState newState) {
     SetState(newState);
     OnLevelStateChanged.Raise(state);

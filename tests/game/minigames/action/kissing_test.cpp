@@ -9,7 +9,6 @@ namespace playtest {
 namespace {
 
 using namespace MiniGames::Kissing;
-using LevelStates = LevelController::LevelStates;
 
 Vec3 LipsOf(const Object& person) {
     return person.Get<Humanoid>().Lips().Position();
