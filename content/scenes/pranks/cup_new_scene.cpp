@@ -1,4 +1,5 @@
-#include "content/scenes/pranks/prank_stage.h"
+#include "content/scenes/pranks/collapsed_widgets.h"
+#include "content/scenes/rigs.h"
 #include "game/minigames/pranks/cupnew/characters.h"
 #include "game/minigames/pranks/cupnew/fx_controller.h"
 #include "game/minigames/pranks/cupnew/target_poser.h"

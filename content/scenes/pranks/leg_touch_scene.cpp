@@ -1,6 +1,6 @@
+#include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/hold_coach.h"
-#include "content/scenes/pranks/prank_stage.h"
-#include "engine/ik/hand_holding_rig.h"
+#include "content/scenes/rigs.h"
 #include "game/minigames/pranks/legtouch/bar.h"
 #include "game/minigames/pranks/legtouch/characters.h"
 
@@ -109,7 +109,7 @@ void AddLesson(Object& hud, LevelController& level) {
 }
 
 void HoldHands(Scene& scene, Visuals& man, Visuals& wife) {
-    auto& rig = scene.Create("HeldHands").Add<HandHoldingRig>();
+    auto& rig = AddHeldHands(scene);
     rig.meetingPoint = scene.Create("OnTheTable", {-0.17f, art::kTableHeight + 0.06f, 0.2f});
     rig.Join(*wife.fullBodyBipedIK, *man.fullBodyBipedIK);
     man.lookAtIK->target = wife.GetObject().Get<art::Person>().head;
@@ -157,7 +157,8 @@ void BuildLegTouch(Scene& scene) {
 
     auto& cast = scene.Create("Characters").Add<Characters>();
     cast.Visuals = {CastPlayer(scene, player), CastMan(scene, man), CastWife(scene, wife)};
-    cast.kissingRig = AddKiss(scene, *cast.Visuals[0]->fullBodyBipedIK, *cast.Visuals[1]->fullBodyBipedIK);
+    cast.kissingRig =
+        AddKiss(scene.Create("Kiss"), cast.Visuals[0]->GetObject(), cast.Visuals[1]->GetObject());
     HoldHands(scene, *cast.Visuals[1], *cast.Visuals[2]);
     AddReactions(cast, man, wife);
     AddSearchlight(scene, *cast.Visuals[2]);

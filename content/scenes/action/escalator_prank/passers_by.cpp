@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/scenes/action/escalator_prank/cast.h"
+#include "content/scenes/rigs.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rag_doll.h"
@@ -74,7 +75,8 @@ Role& AddRole(const art::Person& person) {
     return role;
 }
 
-KissingRig& AddKiss(Scene& scene, KissingRig::Partner KissingRig::*partner, FullBodyIk& body) {
+// The rules fill in the other partner.
+KissingRig& AddHalfOfKiss(Scene& scene, KissingRig::Partner KissingRig::*partner, FullBodyIk& body) {
     auto& rig = scene.Create("Kiss").Add<KissingRig>();
     (rig.*partner).body = body;
     rig.SetEnabled(false);
@@ -111,7 +113,7 @@ void CastHusband(Scene& scene, Object& couple, const Spots& spots, rules::HumanC
     man.ragdollConntroller->anim = person.animator;
     man.turnPos = man.jumpPos = spots.kiss;
     man.getDownPos = art::Group(scene, "HisSpot", {.at = {-kLane, 0, -1.5f}, .facing = -90});
-    man.kissingRig = humans.kissingRig = AddKiss(scene, &KissingRig::partner1, *man.fullBodyBipedIK);
+    man.kissingRig = humans.kissingRig = AddHalfOfKiss(scene, &KissingRig::partner1, *man.fullBodyBipedIK);
     humans.man = man;
     humans.manMeshes = person.outfits;
     humans.enemyHead = person.head;
@@ -153,7 +155,7 @@ void CastCouple(Scene& scene, Object& couple, const Spots& spots, rules::HumanCo
     Object& wife = humans.woman->GetObject();
     humans.man->game = humans.woman->game = scene.Create("OnFoot");
 
-    auto& hands = couple.Create("HeldHands").Add<HandHoldingRig>();
+    auto& hands = AddHeldHands(couple);
     hands.Join(*humans.man->fullBodyBipedIK, *humans.woman->fullBodyBipedIK);
     humans.holdingHands = hands;
     humans.manHandPoser = AddGrip(man, Side::Right, hands.RightHandTarget());
@@ -207,7 +209,8 @@ void CastTarget(Scene& scene, Object& riders, const Spots& spots, rules::HumanCo
     target.targetObj = person.root;
     target.turnPos = spots.runUp;
     target.jumEndPos = spots.kiss;
-    target.kissingRig = humans.kissingRigT = AddKiss(scene, &KissingRig::partner2, *target.fullBodyBipedIK);
+    target.kissingRig = humans.kissingRigT =
+        AddHalfOfKiss(scene, &KissingRig::partner2, *target.fullBodyBipedIK);
     humans.target = target;
     humans.targetHead = person.head;
     humans.targetHand = RestOnRail(riders, target.fullBodyBipedIK->leftHand, *humans.player);
@@ -235,7 +238,7 @@ void CastVip(Scene& scene, Object& riders, const Spots& spots, rules::HumanContr
     vip.canvas = art::NameTag(*person.head, "VIP", art::Tone::Gold, {0.55f, -0.3f, 0}).root;
     vip.canvaspOS = riders;
     vip.kissingRig = humans.kissingRigV =
-        AddKiss(scene, &KissingRig::partner1, person.root->Add<FullBodyIk>());
+        AddHalfOfKiss(scene, &KissingRig::partner1, person.root->Add<FullBodyIk>());
     vip.bipedIK = person.root->Add<LimbIk>();
     humans.vipp = vip;
     humans.vipObj = riders;

@@ -1,9 +1,7 @@
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/action/kissing/funfair.h"
+#include "content/scenes/rigs.h"
 #include "content/scenes/stage.h"
-#include "engine/ik/hand_holding_rig.h"
-#include "engine/ik/kissing_rig.h"
-#include "engine/ik/look_at.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/action/kissing/kiss_control.h"
 #include "game/minigames/action/kissing/level_controller.h"
@@ -43,13 +41,6 @@ art::Person& CastPlayer(Scene& scene) {
     return player;
 }
 
-KissingRig& AddKissingRig(Object& holder, const art::Person& woman, const art::Person& man) {
-    auto& rig = holder.Add<KissingRig>();
-    rig.partner1.body = woman.root->Get<FullBodyIk>();
-    rig.partner2.body = man.root->Get<FullBodyIk>();
-    return rig;
-}
-
 Cast CastEveryone(Scene& scene) {
     art::Person& player = CastPlayer(scene);
     Object& couple = scene.Create("Couple");
@@ -60,10 +51,8 @@ Cast CastEveryone(Scene& scene) {
     Object& kiss = couple.Create("Kiss");
     art::Person& partner = art::Woman(couple, {.at = kPartnersPlace, .facing = 200, .look = looks::Wife()});
 
-    couple.Create("HeldHands")
-        .Add<HandHoldingRig>()
-        .Join(partner.root->Add<FullBodyIk>(), man.root->Add<FullBodyIk>());
-    AddKissingRig(kiss, partner, man).SetEnabled(false);
+    AddHeldHands(couple).Join(partner.root->Add<FullBodyIk>(), man.root->Add<FullBodyIk>());
+    AddKiss(kiss, *partner.root, *man.root);
     man.root->Add<LookAtIk>().target = player.head;
     fx::Hearts(*man.head).GetObject().name = "HeartStream";
     man.animator->OnTrigger("Hit", clips::FirstSeconds(1, clips::Lovestruck()))
@@ -151,7 +140,8 @@ void AddCommentary(Object& hud, const LevelController& level) {
 
 // He is struck, walks over and is kissed, while his partner weeps.
 void AddEnding(Scene& scene, const Cast& cast, CameraController& cameras) {
-    KissingRig& rig = AddKissingRig(scene.Create("TheirKiss"), cast.player, cast.man);
+    KissingRig& rig = AddKiss(scene.Create("TheirKiss"), *cast.player.root, *cast.man.root);
+    rig.SetEnabled(true);
     ParticleSystem& burst = fx::HeartBurst(scene, {.at = kHisChest});
     ParticleSystem& tears = fx::Tears(*cast.partner.head);
     ParticleSystem& heartbreak = fx::BrokenHearts(*cast.partner.head);

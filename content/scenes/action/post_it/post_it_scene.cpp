@@ -1,5 +1,6 @@
 #include "content/scenes/action/post_it/fairground.h"
 #include "content/scenes/action/post_it/hud.h"
+#include "content/scenes/rigs.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rag_doll.h"
@@ -42,17 +43,14 @@ constexpr float kDeepestSag = 0.3f;
 constexpr float kNoteWidth = 0.34f;
 constexpr float kStuckNoteScale = 6.5f;
 
-DollyCart& AddCart(Scene& scene) {
+std::vector<Vec3> RunUpTrack() {
     constexpr float kSpacing = 0.25f;
     // It ends just beyond the jump zone, so that it does not drag a fallen runner along.
     constexpr float kLength = kTrampolineEnd + 0.25f;
     std::vector<Vec3> points;
     for (float x = 0; x <= kLength; x += kSpacing)
         points.emplace_back(x, kTrampolineHeight * InverseLerp(kRampStart, kTrampolineStart, x), 0);
-    auto& cart = scene.Create("Cart").Add<DollyCart>();
-    cart.spline = scene.Create("Track").Add<DollyTrack>(points);
-    cart.facesForward = false;
-    return cart;
+    return points;
 }
 
 const art::Person& CastRunner(Object& cart) {
@@ -198,7 +196,7 @@ void BuildPostIt(Scene& scene) {
     director.Add<Tranboline>().mesh = bed;
 
     auto& taps = director.Add<TapTimingController>();
-    taps.cart = AddCart(scene);
+    taps.cart = AddCart(scene, "Cart", RunUpTrack());
     taps.jumpTrigger = AddJumpZone(scene);
     const art::Person& runner = CastRunner(taps.cart->GetObject());
     const art::Person& giant =

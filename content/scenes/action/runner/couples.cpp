@@ -1,7 +1,5 @@
 #include "content/scenes/action/runner/parts.h"
-#include "engine/ik/hand_holding_rig.h"
-#include "engine/ik/kissing_rig.h"
-#include "engine/ik/look_at.h"
+#include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 
 namespace content::runner {
@@ -51,19 +49,15 @@ void AddCouple(Spline& track, Object& heroinesHead, const Suitor& suitor, const 
                                                .look = his,
                                                .detail = art::Detail::Low,
                                                .name = suitor.name});
-    auto& kiss = couple.Create("Kiss").Add<KissingRig>();
+    Object& kissHolder = couple.Create("Kiss");
     const art::Person& partner = art::Woman(
         couple,
         {.at = {0.34f, 0, 0}, .facing = 180 + kTurnedInwards, .look = hers, .detail = art::Detail::Low});
 
-    kiss.partner1.body = man.root->Add<FullBodyIk>();
-    kiss.partner2.body = partner.root->Add<FullBodyIk>();
-    kiss.SetEnabled(false);
-    couple.Create("HeldHands").Add<HandHoldingRig>().Join(*kiss.partner2.body, *kiss.partner1.body);
+    KissingRig& kiss = AddKiss(kissHolder, *man.root, *partner.root);
+    AddHeldHands(couple).Join(*kiss.partner2.body, *kiss.partner1.body);
 
-    auto& gaze = man.root->Add<LookAtIk>();
-    gaze.target = heroinesHead;
-    gaze.positionWeight = 0.6f;
+    LookAtIk& gaze = AddGaze(man, heroinesHead, 0.6f);
     gaze.SetEnabled(false);
     fx::Hearts(*man.head, {.scale = 0.8f}).GetObject().name = "HeartStream";
     AddSight(*man.root, place, track, suitor.distance);

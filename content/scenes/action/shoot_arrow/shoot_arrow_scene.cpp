@@ -1,7 +1,6 @@
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/action/shoot_arrow/parts.h"
-#include "engine/ik/hand_holding_rig.h"
-#include "engine/ik/look_at.h"
+#include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/minigames/action/shootarrow/couple_spawner.h"
@@ -54,7 +53,7 @@ Object& AddCouple(Scene& scene, int index, Object& cupidsHead) {
         AddSweetheart(heart, {.at = {0, -kHeartHeight, 0},
                               .facing = 165,
                               .wardrobe = {his, his.Recolored(art::paint::Bright(index + 2))}});
-    auto& hands = couple.Create("HeldHands").Add<HandHoldingRig>();
+    auto& hands = AddHeldHands(couple);
     const art::Look hers = looks::Woman(index + 1);
     const art::Person& woman =
         AddSweetheart(couple, {.at = {0.4f, 0, 0},

@@ -1,8 +1,8 @@
 #include "content/art/clips/stock.h"
+#include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/dokelette/rooms.h"
 #include "content/scenes/pranks/hold_coach.h"
-#include "content/scenes/pranks/prank_stage.h"
-#include "engine/ik/hand_holding_rig.h"
+#include "content/scenes/rigs.h"
 #include "game/minigames/pranks/dokelette/animator_controller.h"
 #include "game/minigames/pranks/dokelette/random_spawner.h"
 #include "game/minigames/pranks/dokelette/touch_controller.h"
@@ -140,7 +140,7 @@ TouchController& AddFlirt(Scene& scene, const Cast& cast) {
     touch.womanIk = cast.partner.root->Add<FullBodyIk>();
     touch.womanBiped = cast.partner.root->Add<LimbIk>();
     PlantFeet(scene, *touch.womanBiped);
-    scene.Create("HeldHands").Add<HandHoldingRig>().Join(*touch.manIk, *touch.womanIk);
+    AddHeldHands(scene).Join(*touch.manIk, *touch.womanIk);
     AddBalloon(touch, *cast.player.head);
     return touch;
 }
@@ -164,7 +164,7 @@ void AddEndings(Scene& scene, const Cast& cast, const TouchController& touch, Lo
                      art::Group(scene, "HerSpot", {.at = {0.64f, 0, -0.2f}, .facing = -95})};
     endings.lookAtIKs = {AddGaze(cast.man, *touch.manTarget, 1), touch.lookatPlayerIk, phoneGaze};
     endings.cry = fx::Tears(*cast.partner.head);
-    endings.kissingRig = AddKiss(scene, *touch.player, *touch.manIk);
+    endings.kissingRig = AddKiss(scene.Create("Kiss"), touch.player->GetObject(), *cast.man.root);
 }
 
 void AddHints(Object& hud, LevelController& level, TouchController& touch, const Cast& cast) {

@@ -1,7 +1,7 @@
 #include "content/scenes/pranks/hand_hold/cast.h"
 
 #include "content/art/clips/stock.h"
-#include "content/scenes/pranks/prank_stage.h"
+#include "content/scenes/pranks/collapsed_widgets.h"
 #include "engine/ik/hand_poser.h"
 #include "engine/ui/shapes.h"
 #include "game/minigames/pranks/handhold/visuals.h"

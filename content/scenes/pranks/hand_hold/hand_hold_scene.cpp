@@ -1,7 +1,8 @@
+#include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/hand_hold/cast.h"
 #include "content/scenes/pranks/hand_hold/venues.h"
 #include "content/scenes/pranks/hold_coach.h"
-#include "content/scenes/pranks/prank_stage.h"
+#include "content/scenes/rigs.h"
 #include "engine/ik/hand_poser.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/handhold/characters.h"
@@ -29,7 +30,7 @@ constexpr Vec3 kPlayerSpot{-0.69f, 0, -0.12f};
 constexpr Vec3 kStolenHands{-0.31f, 1.07f, -0.33f};
 
 DollyCart& AddTrack(Scene& scene) {
-    DollyCart& cart = AddCart(scene, "Party", -kAisleLength);
+    DollyCart& cart = AddCart(scene, "Party", {Vec3(0), {0, 0, -kAisleLength}});
     cart.GetObject().Add<BoxCollider>(Vec3(0.1f));
     Object& end = scene.Create("TrackEnd", {0, 0, -kAisleLength - 0.08f});
     end.Add<BoxCollider>(Vec3(0.1f)).isTrigger = true;

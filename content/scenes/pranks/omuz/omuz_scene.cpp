@@ -1,7 +1,8 @@
+#include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/omuz/bump_staging.h"
 #include "content/scenes/pranks/omuz/cast.h"
 #include "content/scenes/pranks/omuz/streets.h"
-#include "content/scenes/pranks/prank_stage.h"
+#include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/omuz/behaviours.h"
 #include "game/minigames/pranks/omuz/game_events.h"
@@ -87,7 +88,7 @@ void AddCouple(Object& cart, Role role, const LevelController& level) {
                               .rightPos = art::Group(couple, "Right", {.facing = 180}),
                               .LeftGender = isWrong ? Gender::Woman : Gender::Man,
                               .leLeftPos = art::Group(couple, "Left", {.at = kPartnerSpot, .facing = 180})});
-    spawner.holdingHands.emplace_back(couple.Create("HeldHands").Add<HandHoldingRig>());
+    spawner.holdingHands.emplace_back(AddHeldHands(couple));
     level.behaviours->givePos.emplace_back(couple.Create("HandOver", kHandOverSpot));
     if (!isWrong)
         AddLandings(couple, role == Role::Vip ? level.behaviours->bookPosVip : level.behaviours->bookPos);
@@ -159,8 +160,8 @@ void BuildOmuz(Scene& scene) {
     TulipWalk(*spawner.envoriments[1]);
 
     move.speed = kPlayerSpeed;
-    move.dollyCart = AddCart(scene, "PlayerCart", kStreetLength);
-    move.enemychart = AddCart(scene, "CouplesCart", -kStreetLength);
+    move.dollyCart = AddCart(scene, "PlayerCart", {Vec3(0), {0, 0, kStreetLength}});
+    move.enemychart = AddCart(scene, "CouplesCart", {Vec3(0), {0, 0, -kStreetLength}});
     AddPlayer(move.dollyCart->GetObject(), spawner);
     for (const Role role : kRow) AddCouple(move.enemychart->GetObject(), role, level);
 

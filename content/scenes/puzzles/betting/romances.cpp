@@ -1,6 +1,6 @@
 #include "content/scenes/puzzles/betting/sets.h"
 #include "content/scenes/puzzles/betting/stages.h"
-#include "engine/ik/kissing_rig.h"
+#include "content/scenes/rigs.h"
 #include "game/minigames/puzzles/betting/gender_reveal_bet_handler.h"
 
 // The bets on matters of the heart.
@@ -83,9 +83,8 @@ BetStage StageKiss(Object& root, const LevelController& level) {
         .State("Spurned", clips::Surprised())
         .Then("Cry", clips::Cry());
 
-    auto& kiss = root.Create("Kiss").Add<KissingRig>();
-    kiss.partner1.body = rosa.root->Add<FullBodyIk>();
-    kiss.partner2.body = man.root->Add<FullBodyIk>();
+    KissingRig& kiss = AddKiss(root.Create("Kiss"), *rosa.root, *man.root);
+    kiss.SetEnabled(true);
     ParticleSystem& hearts = fx::Hearts(*rosa.head);
     ParticleSystem& heartbreak = fx::BrokenHearts(*bella.head);
 

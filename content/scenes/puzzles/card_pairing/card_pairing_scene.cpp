@@ -2,7 +2,7 @@
 #include "content/art/clips/stock.h"
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/puzzles/card_pairing/studio.h"
-#include "engine/ik/kissing_rig.h"
+#include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_tweens.h"
@@ -126,9 +126,8 @@ void Celebrate(const CPGameManager& level) {
     TweenRotate(man, {0, 100, 0}, 0.25f);
     TweenRotate(woman, {0, -100, 0}, 0.25f);
     fx::Hearts(*woman.Get<art::Person>().head).Play();
-    auto& kiss = level.GetScene().Create("Kiss").Add<KissingRig>();
-    kiss.partner1.body = man.Add<FullBodyIk>();
-    kiss.partner2.body = woman.Add<FullBodyIk>();
+    KissingRig& kiss = AddKiss(level.GetScene().Create("Kiss"), man, woman);
+    kiss.SetEnabled(true);
     TweenFromTo(kiss, 0, 1, 0.45f, [&kiss](float weight) { kiss.weight = weight; });
     AddCamera(level.GetScene(), kKissView);
 }

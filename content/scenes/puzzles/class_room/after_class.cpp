@@ -1,6 +1,7 @@
 #include "content/art/clips/stock.h"
 #include "content/scenes/puzzles/class_room/acts.h"
 #include "content/scenes/puzzles/class_room/sets.h"
+#include "content/scenes/rigs.h"
 
 namespace content::class_room {
 namespace {
@@ -127,10 +128,7 @@ void StageAfterClass(const Wiring& wiring) {
     choices.ballon =
         art::SpeechBalloon(part.Create("BesideHer", {-0.6f, 1.5f, -0.6f}), "Kiss me!", {0, 0.3f, 0}).root;
 
-    auto& kiss = part.Create("Kiss").Add<KissingRig>();
-    kiss.partner1.body = admirer.root->Add<FullBodyIk>();
-    kiss.partner2.body = player.root->Add<FullBodyIk>();
-    kiss.SetEnabled(false);
+    KissingRig& kiss = AddKiss(part.Create("Kiss"), *admirer.root, *player.root);
     AddStageTwoButtons(wiring, kiss, *player.animator);
     const Triangle cast{player, admirer, girlfriend};
     AddLastClips(cast);

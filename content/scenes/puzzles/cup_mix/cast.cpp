@@ -2,6 +2,7 @@
 
 #include "content/art/clips/stock.h"
 #include "content/scenes/puzzles/cup_mix/sets.h"
+#include "content/scenes/rigs.h"
 #include "game/minigames/puzzles/cupmix/fx_controller.h"
 
 namespace content::cup_mix {
@@ -220,7 +221,7 @@ Charakters& AddCast(Scene& scene) {
                                             BuildWoman(holder, holder.IsWithin(*cast.playerPos));
                                         }}};
 
-    cast.holdingHands = scene.Create("HeldHands").Add<HandHoldingRig>();
+    cast.holdingHands = AddHeldHands(scene);
     cast.holdingHands->meetingPoint = scene.Create("OnTheTable", {0.33f, kTableTop + 0.08f, 0.24f});
     cast.holdingHands->SetEnabled(false);
     AddEffects(scene, cast);

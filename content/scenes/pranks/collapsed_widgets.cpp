@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/prank_stage.h"
+#include "content/scenes/pranks/collapsed_widgets.h"
 
 namespace content {
 
@@ -25,28 +25,6 @@ Object& CollapsedChoice(Object& hud, std::string name, const art::Choice& choice
     button.onClick.Add(owner, std::move(press));
     button.GetObject().SetLocalScale(0);
     return button.GetObject();
-}
-
-KissingRig& AddKiss(Object& parent, FullBodyIk& one, FullBodyIk& other) {
-    auto& rig = parent.Create("Kiss").Add<KissingRig>();
-    rig.partner1.body = one;
-    rig.partner2.body = other;
-    rig.SetEnabled(false);
-    return rig;
-}
-
-LookAtIk& AddGaze(const art::Person& person, Object& target, float weight) {
-    auto& gaze = person.root->Add<LookAtIk>();
-    gaze.target = target;
-    gaze.positionWeight = weight;
-    return gaze;
-}
-
-DollyCart& AddCart(Scene& scene, std::string name, float endZ) {
-    auto& cart = scene.Create(std::move(name)).Add<DollyCart>();
-    cart.spline = scene.Create("Track").Add<DollyTrack>(std::vector<Vec3>{Vec3(0), {0, 0, endZ}});
-    cart.facesForward = false;
-    return cart;
 }
 
 }  // namespace content
