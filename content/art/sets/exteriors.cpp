@@ -13,10 +13,6 @@ using engine::PatternKind;
 constexpr float kStart = -10;
 constexpr Paint kPaving = 0xc8c0dc;
 
-Shape Flat(Vec2 size, Paint color) {
-    return Shape().Panel(size, color).Turned(-90, 0, 0).Glossy(0);
-}
-
 engine::Pattern Flagstones(Paint color) {
     return {PatternKind::Diamonds, color.Darker(.07f), .45f};
 }
@@ -70,8 +66,8 @@ void DressAvenue(Object& park, float length) {
 void AddRoad(Object& street, float length) {
     constexpr float kMiddle = 5.7f;
     const float span = length - kStart;
-    Shape road = Flat({5.2f, span}, 0x8480a8).At(kMiddle, -.006f, kStart + span / 2);
-    road.Add(Flat({.14f, 1.4f}, paint::kCream))
+    Shape road = Shape().Flat({5.2f, span}, 0x8480a8).At(kMiddle, -.006f, kStart + span / 2);
+    road.Add(Shape().Flat({.14f, 1.4f}, paint::kCream))
         .At(kMiddle, 0, kStart + 1)
         .Repeat(static_cast<int>(span / 3), {0, 0, 3});
     PlaceBackdrop(street, "Road", road);
@@ -83,12 +79,12 @@ void AddRoad(Object& street, float length) {
 }  // namespace
 
 Object& Ground(Object& parent, Paint color) {
-    return PlaceBackdrop(parent, "Ground", Flat({600, 600}, color).At(0, -.012f, 0), {},
+    return PlaceBackdrop(parent, "Ground", Shape().Flat({600, 600}, color).At(0, -.012f, 0), {},
                          {PatternKind::Checker, color.Darker(.045f), 2});
 }
 
 Object& Path(Object& parent, const Placement& placement, Vec2 size, Paint color) {
-    Object& path = PlaceBackdrop(parent, "Path", Flat(size, color), placement, Flagstones(color));
+    Object& path = PlaceBackdrop(parent, "Path", Shape().Flat(size, color), placement, Flagstones(color));
     PlaceBackdrop(path, "Kerbs",
                   Shape().Box({.16f, .1f, size.y}, paint::kCream, .02f).At(size.x / 2, -.01f, 0).MirrorX());
     return path;

@@ -69,10 +69,7 @@ RoomShell Room(engine::Object& parent, const RoomOptions& options) {
     Light(room.root, Mood::Indoors);
 
     Shape floor;
-    floor.Panel(Vec2(options.width, depth) + 2 * kFloorMargin, options.colors.floor)
-        .Turned(-90, 0, 0)
-        .At(0, 0, middle)
-        .Glossy(0);
+    floor.Flat(Vec2(options.width, depth) + 2 * kFloorMargin, options.colors.floor).At(0, 0, middle);
     const float tile = options.floor == engine::PatternKind::Planks ? .22f : .33f;
     PlaceBackdrop(room.root, "Floor", floor, {}, {options.floor, options.colors.floorPattern, tile});
 

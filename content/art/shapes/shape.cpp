@@ -32,6 +32,10 @@ Shape& Shape::Panel(Vec2 size, Paint color) {
         1, 1, [&](float u, float v) { return Vec3((Vec2(u, v) - .5f) * size, 0); }, color);
 }
 
+Shape& Shape::Flat(Vec2 size, Paint color) {
+    return Panel(size, color).Turned(-90, 0, 0).Glossy(0);
+}
+
 Shape& Shape::Extrusion(const std::vector<Vec2>& outline, float depth, Paint color) {
     return AddPart(Kind::Extrusion, {depth, 0, 0, 0}, color, Widened(outline));
 }

@@ -29,6 +29,8 @@ public:
     Shape& Ring(float radius, float thickness, Paint color);
     // A flat rectangle that faces +z. Two triangles: for small windows, stripes and labels.
     Shape& Panel(Vec2 size, Paint color);
+    // A matt Panel that lies level, `size` along x and z: for floors, lawns and water.
+    Shape& Flat(Vec2 size, Paint color);
     // An outline in the xy plane, given depth along z.
     Shape& Extrusion(const std::vector<Vec2>& outline, float depth, Paint color);
     // A plump heart that faces +z.

@@ -44,7 +44,7 @@ void DressFairground(Scene& scene) {
     art::Ground(set);
     art::Horizon(set);
     art::Path(set, {.at = {0, 0, 4}}, {3.4f, 24}, 0x88b8f0);
-    art::PlaceBackdrop(set, "Goal", Shape().Panel({3.3f, 0.8f}, paint::kWhite).Turned(-90, 0, 0).Glossy(0),
+    art::PlaceBackdrop(set, "Goal", Shape().Flat({3.3f, 0.8f}, paint::kWhite),
                        {.at = {0, 0.01f, kLaneLength - 0.8f}},
                        {PatternKind::Checker, art::palette::kInk, 0.4f});
     for (int bay = 0; bay < 5; ++bay) {

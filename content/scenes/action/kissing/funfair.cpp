@@ -70,12 +70,9 @@ void AddStall(Object& set, const art::Placement& placement, Paint color, std::st
 }
 
 void AddPier(Object& set) {
-    const auto level = [](Vec2 size, Paint color) {
-        return Shape().Panel(size, color).Turned(-90, 0, 0).Glossy(0);
-    };
-    PlaceBackdrop(set, "Sea", level({500, 500}, 0x4a90e0), {.at = {0, -0.8f, 0}},
+    PlaceBackdrop(set, "Sea", Shape().Flat({500, 500}, 0x4a90e0), {.at = {0, -0.8f, 0}},
                   {PatternKind::Planks, Paint(0x78b0f0), 1.4f});
-    PlaceBackdrop(set, "Boards", level({16, 2 * kPierEnd}, 0x58b8c0), {},
+    PlaceBackdrop(set, "Boards", Shape().Flat({16, 2 * kPierEnd}, 0x58b8c0), {},
                   {PatternKind::Planks, Paint(0x3c98ac), 0.3f});
     Fence(set, {.at = {0, 0, kPierEnd - 0.1f}, .facing = 180}, 9);
     Rug(set, {.at = {0.2f, 0, 0.3f}}, 1.55f, 0x9868cc);

@@ -22,10 +22,8 @@ Shape DanceFloor(const ClubStyle& style) {
     for (int tile = 0; tile < kColumns * kRows; ++tile) {
         const int column = tile % kColumns;
         const int row = tile / kColumns;
-        floor.Panel(Vec2(kTile - 0.05f), lights[(column + row * 2) % 4].Lighter(0.2f))
-            .Turned(-90, 0, 0)
+        floor.Flat(Vec2(kTile - 0.05f), lights[(column + row * 2) % 4].Lighter(0.2f))
             .At((column - (kColumns - 1) / 2.0f) * kTile, 0.006f, 1.2f + row * kTile)
-            .Glossy(0)
             .Glowing(0.35f);
     }
     return floor;

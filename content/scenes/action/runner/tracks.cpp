@@ -43,8 +43,8 @@ void AddFinish(Object& set, Spline& track) {
     floor.Cylinder(2.3f, 0.02f, paint::kGold).Sides(32).At(0, 0, 0.6f);
     floor.Cylinder(2.15f, 0.03f, 0x8a50d8).Sides(32).At(0, 0, 0.6f);
     art::PlaceBackdrop(finish, "DanceFloor", Shape().Add(floor).Glossy(0));
-    art::PlaceBackdrop(finish, "Line", Shape().Panel({5, 0.8f}, paint::kWhite).Turned(-90, 0, 0).Glossy(0),
-                       {.at = {0, 0.015f, -2.4f}}, {PatternKind::Checker, art::palette::kInk, 0.4f});
+    art::PlaceBackdrop(finish, "Line", Shape().Flat({5, 0.8f}, paint::kWhite), {.at = {0, 0.015f, -2.4f}},
+                       {PatternKind::Checker, art::palette::kInk, 0.4f});
     Shape backdrop;
     backdrop.Heart(4.6f, paint::kGold).Sides(40).Scaled({1, 1, 0.15f}).At(0, 2, 0.25f).Glowing(0.3f);
     backdrop.Heart(4.1f, 0xff5c9a).Sides(40).Scaled({1, 1, 0.25f}).At(0, 2.03f, 0).Glossy().Glowing(0.3f);

@@ -39,11 +39,7 @@ void Paint(inout Surface surface) {
 })"};
 
 Shape Slab(float left, float right, float near, float far, float height, Paint color) {
-    return Shape()
-        .Panel({right - left, far - near}, color)
-        .Turned(-90, 0, 0)
-        .At((left + right) / 2, height, (near + far) / 2)
-        .Glossy(0);
+    return Shape().Flat({right - left, far - near}, color).At((left + right) / 2, height, (near + far) / 2);
 }
 
 Shape Palm() {

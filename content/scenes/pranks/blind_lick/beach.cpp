@@ -12,7 +12,7 @@ namespace paint = art::paint;
 constexpr float kShore = 5;
 
 Shape Band(float fromZ, float toZ, Paint color) {
-    return Shape().Panel({400, toZ - fromZ}, color).Turned(-90, 0, 0).At(0, 0, (fromZ + toZ) / 2).Glossy(0);
+    return Shape().Flat({400, toZ - fromZ}, color).At(0, 0, (fromZ + toZ) / 2);
 }
 
 void AddShore(Object& beach) {

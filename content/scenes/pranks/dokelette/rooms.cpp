@@ -11,10 +11,8 @@ void AddDanceFloor(Object& parent) {
     Shape floor;
     for (int row = -5; row <= 2; ++row) {
         for (int column = -3; column <= 3; ++column) {
-            floor.Panel(Vec2(kTile - 0.04f), paint::Bright(30 + row * 2 + column).Mixed(0x5a3ca0, 0.3f))
-                .Turned(-90, 0, 0)
+            floor.Flat(Vec2(kTile - 0.04f), paint::Bright(30 + row * 2 + column).Mixed(0x5a3ca0, 0.3f))
                 .At(Vec3(column, 0.01f, row) * kTile)
-                .Glossy(0)
                 .Glowing(0.35f);
         }
     }

@@ -21,11 +21,7 @@ float RowAt(float row) {
 }
 
 Shape Strip(float width, float height, Paint color) {
-    return Shape()
-        .Panel({width, kBack - kFront}, color)
-        .Turned(-90, 0, 0)
-        .At(0, height, (kBack + kFront) / 2)
-        .Glossy(0);
+    return Shape().Flat({width, kBack - kFront}, color).At(0, height, (kBack + kFront) / 2);
 }
 
 // Its seat begins at the guest's place and runs away from the aisle, along +x.

@@ -23,21 +23,17 @@ float BayAt(int bay) {
     return kNearEnd + (static_cast<float>(bay) + 0.5f) * kBay;
 }
 
-Shape Flat(Vec2 size, Paint color) {
-    return Shape().Panel(size, color).Turned(-90, 0, 0).Glossy(0);
-}
-
 void AddStrip(Object& place, float fromX, float toX, Paint color, const Pattern& pattern) {
-    art::PlaceBackdrop(place, "Strip", Flat({toX - fromX, 2 * kSpan}, color),
+    art::PlaceBackdrop(place, "Strip", Shape().Flat({toX - fromX, 2 * kSpan}, color),
                        {.at = {(fromX + toX) / 2, 0, kNearEnd + kSpan}}, pattern);
 }
 
 // A star of coloured tiles, let into the pavement.
 Shape Mosaic(Paint outer, Paint inner) {
     Shape mosaic;
-    mosaic.Add(Flat({0.2f, 0.2f}, outer).Turned(0, 45, 0)).At(0.55f, 0.004f, 0).Around(12);
-    mosaic.Add(Flat({0.16f, 0.16f}, paint::kWhite).Turned(0, 45, 0)).At(0.28f, 0.004f, 0).Around(6);
-    mosaic.Add(Flat({0.2f, 0.2f}, inner).Turned(0, 45, 0)).At(0, 0.004f, 0);
+    mosaic.Add(Shape().Flat({0.2f, 0.2f}, outer).Turned(0, 45, 0)).At(0.55f, 0.004f, 0).Around(12);
+    mosaic.Add(Shape().Flat({0.16f, 0.16f}, paint::kWhite).Turned(0, 45, 0)).At(0.28f, 0.004f, 0).Around(6);
+    mosaic.Add(Shape().Flat({0.2f, 0.2f}, inner).Turned(0, 45, 0)).At(0, 0.004f, 0);
     return mosaic;
 }
 
@@ -52,7 +48,7 @@ Shape Tulips(Paint color) {
 Shape Planter(Paint flowers) {
     Shape planter;
     planter.Block({0.44f, 0.26f, 1.15f}, paint::kWhite, 0);
-    planter.Add(Flat({0.37f, 1.08f}, paint::kLeaf.Darker(0.3f))).At(0, 0.265f, 0);
+    planter.Add(Shape().Flat({0.37f, 1.08f}, paint::kLeaf.Darker(0.3f))).At(0, 0.265f, 0);
     planter.Add(Tulips(flowers)).At(0, 0.22f, 0);
     return planter;
 }
@@ -94,8 +90,8 @@ Shape FallenPetals(int seed) {
     Shape petals;
     for (int petal = seed * 50; petal < (seed + 1) * 50; ++petal) {
         petals
-            .Add(
-                Flat({0.07f, 0.1f}, petal % 4 ? art::kBlossom.Darker(0.15f * Scatter(petal)) : paint::kWhite))
+            .Add(Shape().Flat({0.07f, 0.1f},
+                              petal % 4 ? art::kBlossom.Darker(0.15f * Scatter(petal)) : paint::kWhite))
             .Turned(0, static_cast<float>(petal) * art::kGoldenAngle, 0)
             .At(Lerp(kLeftEdge, kRightEdge, Scatter(petal + 700)), 0.004f,
                 (Scatter(petal + 1500) - 0.5f) * kBay);

@@ -13,7 +13,7 @@ constexpr float kFarEdge = kMazeSize.y / 2;
 
 void AddFloor(Object& scenery, Vec2 size, float y, Paint color, const Pattern& pattern) {
     Shape floor;
-    floor.Panel(size, color).Turned(-90, 0, 0).At(0, y, 0).Glossy(0);
+    floor.Flat(size, color).At(0, y, 0);
     art::PlaceBackdrop(scenery, "Floor", floor, {}, pattern);
 }
 

@@ -35,7 +35,7 @@ void AddPalm(Object& set, const art::Placement& placement) {
 void AddSea(Object& set) {
     constexpr float kShoreZ = 5.2f;
     Shape sea;
-    sea.Panel({120, 90}, 0x28b8e0).Turned(-90, 0, 0).At(0, 0.02f, kShoreZ + 45).Glossy(0);
+    sea.Flat({120, 90}, 0x28b8e0).At(0, 0.02f, kShoreZ + 45);
     art::PlaceBackdrop(set, "Sea", sea, {}, {PatternKind::Bands, Paint(0x40ccec), 0.9f});
     Shape surf;
     surf.Ball({0.6f, 0.04f, 0.25f}, paint::kWhite).At(-4.5f, 0.02f, kShoreZ).Repeat(11, {0.9f, 0, 0});

@@ -43,7 +43,7 @@ void AddCounter(Object& scenery, const art::RoomColors& colors) {
 
     const Vec2 tray(2 * kTrayReach);
     const Paint velvet = colors.dado.Darker(0.25f);
-    art::PlaceBackdrop(scenery, "Velvet", Shape().Panel(tray, velvet).Turned(-90, 0, 0).Glossy(0), {},
+    art::PlaceBackdrop(scenery, "Velvet", Shape().Flat(tray, velvet), {},
                        {PatternKind::Diamonds, velvet.Lighter(0.06f), 0.6f});
     art::Place(scenery, "Rim", Rim(tray, 0.3f, 0.16f, paint::kGold), {.at = {0, -0.04f, 0}});
     // What is heaped at the far side must be seen to lean on something.

@@ -27,8 +27,7 @@ void AddHalfRoom(Object& set, float side, const art::RoomColors& colors, Pattern
     dado.Block({kWidth, 0.06f, 0.08f}, paint::kCream).At(0, 0.8f, 0);
     art::PlaceBackdrop(set, "Dado", dado, OnWall(middle, 0));
     art::PlaceBackdrop(
-        set, "Floor", Shape().Panel({kWidth, 14}, colors.floor).Turned(-90, 0, 0).Glossy(0),
-        {.at = {middle, 0, -4}},
+        set, "Floor", Shape().Flat({kWidth, 14}, colors.floor), {.at = {middle, 0, -4}},
         {side == kHome ? PatternKind::Planks : PatternKind::Checker, colors.floorPattern, 0.28f});
     art::Rug(set, {.at = {side * 0.58f, 0, 0}}, 0.52f, colors.drapes);
 }
