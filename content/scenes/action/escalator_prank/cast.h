@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/scenes/action/escalator_prank/mall.h"
+#include "content/scenes/action/escalator_prank/sets.h"
 #include "game/minigames/action/escalatorprank/human_controller.h"
 
 namespace content::escalator_prank {

@@ -1,4 +1,4 @@
-#include "content/scenes/action/escalator_prank/mall.h"
+#include "content/scenes/action/escalator_prank/sets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 

@@ -1,5 +1,5 @@
 #include "content/art/widgets/idle_motion.h"
-#include "content/scenes/action/kissing/funfair.h"
+#include "content/scenes/action/kissing/sets.h"
 #include "content/scenes/rigs.h"
 #include "content/scenes/stage.h"
 #include "engine/physics/collider.h"

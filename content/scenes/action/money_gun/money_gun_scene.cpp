@@ -1,4 +1,4 @@
-#include "content/scenes/action/money_gun/night_club.h"
+#include "content/scenes/action/money_gun/sets.h"
 #include "content/scenes/stage.h"
 #include "engine/ik/limb_ik.h"
 #include "engine/ik/solver_switch.h"

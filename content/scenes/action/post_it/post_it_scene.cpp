@@ -1,5 +1,5 @@
-#include "content/scenes/action/post_it/fairground.h"
 #include "content/scenes/action/post_it/hud.h"
+#include "content/scenes/action/post_it/sets.h"
 #include "content/scenes/rigs.h"
 #include "engine/animation/humanoid.h"
 #include "engine/physics/collider.h"

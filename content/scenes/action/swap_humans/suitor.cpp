@@ -1,7 +1,7 @@
 #include "content/scenes/action/swap_humans/suitor.h"
 
 #include "content/art/clips/stock.h"
-#include "content/scenes/action/swap_humans/pool_party.h"
+#include "content/scenes/action/swap_humans/sets.h"
 #include "game/minigames/action/swaphumans/swap_controller.h"
 
 namespace content::swap_humans {

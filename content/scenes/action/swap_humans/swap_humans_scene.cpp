@@ -1,5 +1,5 @@
 #include "content/scenes/action/swap_humans/host.h"
-#include "content/scenes/action/swap_humans/pool_party.h"
+#include "content/scenes/action/swap_humans/sets.h"
 #include "content/scenes/action/swap_humans/suitor.h"
 #include "game/minigames/action/swaphumans/level_controller.h"
 #include "game/minigames/action/swaphumans/man_controller.h"

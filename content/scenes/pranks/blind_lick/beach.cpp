@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/blind_lick/places.h"
+#include "content/scenes/pranks/blind_lick/sets.h"
 
 namespace content::blind_lick {
 

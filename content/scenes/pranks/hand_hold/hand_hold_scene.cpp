@@ -1,6 +1,6 @@
 #include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/hand_hold/cast.h"
-#include "content/scenes/pranks/hand_hold/venues.h"
+#include "content/scenes/pranks/hand_hold/sets.h"
 #include "content/scenes/pranks/hold_coach.h"
 #include "content/scenes/rigs.h"
 #include "engine/ik/hand_poser.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/omuz/bump_staging.h"
 #include "content/scenes/pranks/omuz/cast.h"
-#include "content/scenes/pranks/omuz/streets.h"
+#include "content/scenes/pranks/omuz/sets.h"
 #include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/pranks/omuz/behaviours.h"

@@ -1,7 +1,7 @@
 #include <map>
 
 #include "content/art/widgets/idle_motion.h"
-#include "content/scenes/puzzles/amaze/grounds.h"
+#include "content/scenes/puzzles/amaze/sets.h"
 #include "content/scenes/puzzles/amaze/swipe_coach.h"
 #include "content/scenes/stage.h"
 #include "game/minigames/puzzles/amaze/fx_controller.h"

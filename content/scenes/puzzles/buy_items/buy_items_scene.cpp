@@ -1,6 +1,6 @@
 #include "content/art/clips/stock.h"
 #include "content/scenes/list_round.h"
-#include "content/scenes/puzzles/buy_items/stall.h"
+#include "content/scenes/puzzles/buy_items/sets.h"
 #include "content/scenes/puzzles/role.h"
 #include "engine/physics/collider.h"
 #include "game/minigames/puzzles/buyitems/go_money.h"

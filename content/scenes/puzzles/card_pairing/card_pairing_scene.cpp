@@ -1,7 +1,7 @@
 #include "content/art/clips/keys.h"
 #include "content/art/clips/stock.h"
 #include "content/art/widgets/idle_motion.h"
-#include "content/scenes/puzzles/card_pairing/studio.h"
+#include "content/scenes/puzzles/card_pairing/sets.h"
 #include "content/scenes/rigs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #include "content/art/clips/stock.h"
 #include "content/scenes/list_round.h"
-#include "content/scenes/puzzles/chest_open/beach.h"
+#include "content/scenes/puzzles/chest_open/sets.h"
 #include "content/scenes/puzzles/role.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"

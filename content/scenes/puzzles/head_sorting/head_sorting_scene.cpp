@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/scenes/puzzles/head_sorting/cabinet.h"
+#include "content/scenes/puzzles/head_sorting/sets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/minigames/puzzles/headsorting/id_target_object.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/shoe_sorting/boutique.h"
+#include "content/scenes/puzzles/shoe_sorting/sets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/minigames/common/staging.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/head_sorting/cabinet.h"
+#include "content/scenes/puzzles/head_sorting/sets.h"
 
 namespace content::head_sorting {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/amaze/grounds.h"
+#include "content/scenes/puzzles/amaze/sets.h"
 
 #include "content/scenes/stage.h"
 

@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/dokelette/rooms.h"
+#include "content/scenes/pranks/dokelette/sets.h"
 
 namespace content::dokelette {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/scenes/pranks/blind_lick/acting.h"
 #include "content/scenes/pranks/blind_lick/cast.h"
-#include "content/scenes/pranks/blind_lick/places.h"
+#include "content/scenes/pranks/blind_lick/sets.h"
 #include "content/scenes/pranks/collapsed_widgets.h"
 #include "content/scenes/pranks/hold_coach.h"
 #include "engine/physics/collider.h"

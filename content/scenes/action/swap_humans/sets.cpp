@@ -1,4 +1,4 @@
-#include "content/scenes/action/swap_humans/pool_party.h"
+#include "content/scenes/action/swap_humans/sets.h"
 
 #include "content/art/widgets/idle_motion.h"
 

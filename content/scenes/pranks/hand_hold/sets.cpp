@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/hand_hold/venues.h"
+#include "content/scenes/pranks/hand_hold/sets.h"
 
 namespace content::hand_hold {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/buy_items/stall.h"
+#include "content/scenes/puzzles/buy_items/sets.h"
 
 namespace content::stall {
 namespace {

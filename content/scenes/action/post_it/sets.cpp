@@ -1,4 +1,4 @@
-#include "content/scenes/action/post_it/fairground.h"
+#include "content/scenes/action/post_it/sets.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/lighting.h"

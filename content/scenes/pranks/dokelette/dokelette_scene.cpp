@@ -1,6 +1,6 @@
 #include "content/art/clips/stock.h"
 #include "content/scenes/pranks/collapsed_widgets.h"
-#include "content/scenes/pranks/dokelette/rooms.h"
+#include "content/scenes/pranks/dokelette/sets.h"
 #include "content/scenes/pranks/hold_coach.h"
 #include "content/scenes/rigs.h"
 #include "game/minigames/pranks/dokelette/animator_controller.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/action/kissing/funfair.h"
+#include "content/scenes/action/kissing/sets.h"
 
 #include "content/scenes/stage.h"
 

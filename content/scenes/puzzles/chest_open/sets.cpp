@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/chest_open/beach.h"
+#include "content/scenes/puzzles/chest_open/sets.h"
 
 namespace content::beach {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/scenes/puzzles/card_pairing/studio.h"
+#include "content/scenes/puzzles/card_pairing/sets.h"
 
 namespace content::card_pairing {
 namespace {

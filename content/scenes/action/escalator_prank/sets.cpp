@@ -1,4 +1,4 @@
-#include "content/scenes/action/escalator_prank/mall.h"
+#include "content/scenes/action/escalator_prank/sets.h"
 
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/pranks/omuz/streets.h"
+#include "content/scenes/pranks/omuz/sets.h"
 
 namespace content::omuz {
 
