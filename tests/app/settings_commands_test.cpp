@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/settings_commands.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/art/clips/catalogue.h"
 #include "content/art/kit.h"
 #include "tests/gallery/studio.h"
@@ -22,7 +24,8 @@ void StageStrip(Scene& scene, const engine::Clip& clip) {
     art::Light(scene).shadowCentre = engine::Vec3(0);
     const bool hasSeat = IsOnASeat(clip.frames.front()) || IsOnASeat(clip.frames.back());
     for (int frame = 0; frame < kFrames; ++frame) {
-        const engine::Vec3 at(static_cast<float>(frame - kFrames / 2) * kSpacing, 0, 0);
+        const int fromMiddle = frame - kFrames / 2;
+        const engine::Vec3 at(static_cast<float>(fromMiddle) * kSpacing, 0, 0);
         const art::Look look = frame % 2 ? art::looks::Wife() : art::looks::Boyfriend();
         engine::Animator& animator = *art::Someone(scene, {.at = at, .facing = 140, .look = look}).animator;
         animator.Start("Shown", clip).Advance(clip.length * static_cast<float>(frame + 1) / kFrames);

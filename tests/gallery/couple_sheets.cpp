@@ -112,7 +112,7 @@ void Draw(Studio& studio, const std::string& name, const std::vector<Tableau>& t
         studio.Open(build, 320, 340);
         studio.Step(1);
         sheet.Add(studio.Shot(), tableau.name);
-        for (Vec3 from : {Vec3(0, .15f, -1.3f), Vec3(.25f, .45f, 1.3f)}) {
+        for (const Vec3& from : {Vec3(0, .15f, -1.3f), Vec3(.25f, .45f, 1.3f)}) {
             camera->SetPosition(spot->Position() + from);
             camera->LookAt(spot->Position());
             sheet.Add(studio.Shot());

@@ -77,7 +77,7 @@ const std::pair<const char*, void (*)(Object&)> kAllProps[] = {
 void DrawProps(Studio& studio) {
     engine::ContactSheet sheet(10);
     for (const auto& [name, place] : kAllProps) {
-        const auto build = [&](Scene& scene) {
+        const auto build = [&place = place](Scene& scene) {
             Object& stand = art::Group(scene, "Stand", {.facing = 155});
             place(stand);
             const auto& renderer = *stand.FindInChildren<engine::MeshRenderer>();

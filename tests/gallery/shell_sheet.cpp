@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/scenes/framework/framework_objects.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/platform/pointer.h"

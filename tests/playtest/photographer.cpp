@@ -1,5 +1,7 @@
 #include "tests/playtest/photographer.h"
 
+#include <algorithm>
+
 #include "engine/core/roster.h"
 #include "engine/render/camera.h"
 #include "engine/render/contact_sheet.h"

@@ -46,8 +46,8 @@ auto CurveAt(const Keys& keys, float t) {
     t = Clamp01(t) * static_cast<float>(count - 1);
     const int index = std::min(static_cast<int>(t), count - 2);
     t -= static_cast<float>(index);
-    const auto from = keys[index];
-    const auto to = keys[index + 1];
+    const auto& from = keys[index];
+    const auto& to = keys[index + 1];
     const auto before = index > 0 ? keys[index - 1] : from * 2.0f - to;
     const auto after = index + 2 < count ? keys[index + 2] : to * 2.0f - from;
     const auto quadratic = before * 2.0f - from * 5.0f + to * 4.0f - after;

@@ -47,7 +47,7 @@ std::vector<uint32_t> CutEars(const std::vector<Vec2>& outline) {
                                 left[(at + 1) % left.size()]};
         const Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
         const auto inside = [&](uint32_t index) {
-            const Vec2 point = outline[index];
+            const Vec2& point = outline[index];
             return point != a && point != b && point != c && Cross(b - a, point - a) >= 0 &&
                    Cross(c - b, point - b) >= 0 && Cross(a - c, point - c) >= 0;
         };

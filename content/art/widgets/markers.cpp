@@ -1,5 +1,7 @@
 #include "content/art/widgets/markers.h"
 
+#include <algorithm>
+
 #include "content/art/widgets/idle_motion.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/queries.h"

@@ -1,5 +1,7 @@
 #include "framework/services/notifications/notification_service.h"
 
+#include <fmt/format.h>
+
 #include <fmt/chrono.h>
 
 #include <algorithm>

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SolversTest, HandsAndFeetMeetTheirTargetsWithElbowsDownAndKneesForward) {
     for (Side side : kBothSides) {
-        for (Vec3 place : {Vec3(0.2f, 1.2f, 0.4f), Vec3(-0.1f, 1.3f, 0.3f), Vec3(0.5f, 1.3f, 0.1f)}) {
+        for (const Vec3& place : {Vec3(0.2f, 1.2f, 0.4f), Vec3(-0.1f, 1.3f, 0.3f), Vec3(0.5f, 1.3f, 0.1f)}) {
             Object& target = Target(Mirrored(side, place));
             target.SetRotation(root.Rotation() * PalmFacing({0, 1, 1}, kForward));
             for (float rotationWeight : {0.0f, 1.0f}) {
@@ -143,7 +143,7 @@ TEST_F(SolversTest, DegenerateInputLeavesEveryBoneWhole) {
                            Vec3(nan)};
     for (float scale : {1.3f, 0.0f}) {
         root.SetLocalScale(scale);
-        for (Vec3 place : places) {
+        for (const Vec3& place : places) {
             Object& target = scene.Create("Target", place);
             body.rightHand = body.leftShoulder = limbs.leftFoot = limbs.spine = {target, 1, 1};
             limbs.leftHand = {target, nan, 1};

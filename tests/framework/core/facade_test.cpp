@@ -1,4 +1,6 @@
 // What the framework offers to testers and to other games, and this game's own flow never reaches.
+#include <algorithm>
+
 #include "engine/ui/queries.h"
 #include "framework/core/common/install_service_attribute.h"
 #include "framework/core/pelko_framework_debug_options.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/preferences.h"
 #include "framework/services/analytics/pelko_analytics.h"
 #include "tests/framework/framework_test.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/minigames/action/runner/level_controller.h"
 #include "game/minigames/action/runner/player_movement.h"
 #include "tests/players/player.h"

@@ -1,5 +1,7 @@
 #include "tests/players/puzzles/shoe_sorting_player.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "game/minigames/puzzles/shoesorting/choose_controller.h"
 

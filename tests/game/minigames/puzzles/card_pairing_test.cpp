@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/core/template.h"

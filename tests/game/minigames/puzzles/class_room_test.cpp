@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/humanoid.h"
 #include "engine/ui/queries.h"
 #include "game/minigames/puzzles/classroom/button_controller.h"

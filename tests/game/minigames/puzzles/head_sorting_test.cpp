@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "game/minigames/puzzles/headsorting/level_controller.h"
