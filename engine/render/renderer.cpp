@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/resources.h"
 #include "engine/core/roster.h"
 #include "engine/platform/screen.h"
 #include "engine/render/canvas/canvas_pass.h"
@@ -34,6 +35,14 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kThresholdBytes);
 }
 
+// Meshes are built on many threads. Left alone, each thread would keep a heap as large as it ever needed,
+// and the gaps that one level leaves would stay in memory through all the others.
+void KeepHeapSmall(const Trackable& owner) {
+    constexpr int kMostHeaps = 2;
+    mallopt(M_ARENA_MAX, kMostHeaps);
+    Resources::OnReleaseUnused().Add(owner, [] { malloc_trim(0); });
+}
+
 void ClearToBlank() {
     glClearColor(kBlankColor.r, kBlankColor.g, kBlankColor.b, 1);
     glDepthMask(GL_TRUE);
@@ -52,7 +61,7 @@ struct Picture {
 
 }  // namespace
 
-struct Renderer::Passes {
+struct Renderer::Passes : Trackable {
     explicit Passes(Quality quality) : quality(quality), world(quality, textures, stats) {}
 
     void DrawFrame() {
@@ -151,6 +160,7 @@ Renderer::Renderer(std::optional<Quality> quality) {
     const bool inSoftware = IsSoftwareRendering();
     if (inSoftware) KeepFreedMemory();
     passes = std::make_unique<Passes>(quality.value_or(inSoftware ? Quality::Fast : Quality::Full));
+    KeepHeapSmall(*passes);
 }
 
 Renderer::~Renderer() = default;

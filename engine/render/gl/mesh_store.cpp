@@ -8,7 +8,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr std::size_t kUnusedBudgetBytes = 24 << 20;
+constexpr std::size_t kUnusedBudgetBytes = 12 << 20;
 constexpr std::size_t kIndexCopies = 4;
 constexpr int kFramesBetweenSweeps = 10;
 

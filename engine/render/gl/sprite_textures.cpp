@@ -11,7 +11,7 @@ constexpr int kCellsAcross = 8;
 constexpr int kCellsPerPage = kCellsAcross * kCellsAcross;
 constexpr int kPageSize = kCellSize * kCellsAcross;
 constexpr int kPageLevels = 4;
-constexpr std::size_t kMaxPages = 4;
+constexpr std::size_t kMaxPages = 3;
 constexpr int kIdleFramesBeforeRelease = 1800;
 
 Bitmap RowsFromBottom(const Sprite& sprite) {
