@@ -32,9 +32,7 @@ Clip SitDown();  // from standing just ahead of the seat; 0.9 s
 Clip StandUp();  // ends standing 0.3 m ahead of the origin; 0.9 s
 Clip SleepAtTable();
 Clip Doze();  // nods off, standing or Seated
-Clip Lie();
 Clip SleepLying();
-Clip Kneel();
 Clip Beg();
 Clip Propose();
 
@@ -56,12 +54,10 @@ Clip Jump();     // up and down again; 1.1 s
 Clip TakeOff();  // then flails for ever, for when the scene does the lifting
 Clip Land();
 Clip ReachUp();   // in the air, slaps something overhead; event "hit"
-Clip PopUp();     // out of a crouch, then arms wide for ever
 Clip Dive();      // lands on the front 1.5 m ahead
 Clip FallBack();  // lands on the back 0.6 m behind; event "land"
 Clip FallForward();
 Clip Faint();    // sways, then as FallBack
-Clip GetUp();    // from where FallBack ends
 Clip Stagger();  // takes a hit and recovers
 
 // --- Scuffles. Blows play once, raise the event "hit" and land about 0.6 m ahead.
@@ -69,7 +65,6 @@ Clip Guard();  // loops
 Clip Push();
 Clip Punch();
 Clip Slap();
-Clip Kick();
 
 // --- Hands at work. These end in a loop, unless they say otherwise.
 Clip PickUp();  // once; event "grab"
@@ -133,9 +128,8 @@ Clip Mirrored(Clip clip);
 Clip WithFace(Clip clip, const engine::Expression& face);
 // The same clip, quickened or slowed to the given length.
 Clip Lasting(float seconds, Clip clip);
-// The clip played for ever from its beginning, or only once.
+// The clip played for ever from its beginning.
 Clip Looping(Clip clip);
-Clip Once(Clip clip);
 // Only the beginning of a clip, played once. A clip that ends in a loop counts one round of it in its length,
 // so cut it short when something waits for its end.
 Clip FirstSeconds(float seconds, const Clip& clip);

@@ -90,18 +90,9 @@ Clip Doze() {
         .Repeat(1.3f);
 }
 
-Clip Lie() {
-    return Keys(OnBack()).Rest();
-}
-
 Clip SleepLying() {
     const Pose asleep = Slumbering(OnBack().Head(22, 25).Right(kOnHeart.Moved({0.02f, -0.1f, -0.02f})));
     return Keys(asleep).To(1.6f, asleep.Mouth(0.6f)).Repeat(1.4f);
-}
-
-Clip Kneel() {
-    const Pose squat = Crouching(0.3f).Feet(kOnTiptoe);
-    return Keys(Pose()).To(0.3f, squat).To(0.3f, Kneeling().Back(10)).To(0.25f, Kneeling()).Rest();
 }
 
 Clip Beg() {

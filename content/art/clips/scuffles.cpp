@@ -84,21 +84,4 @@ Clip Slap() {
         .Once();
 }
 
-Clip Kick() {
-    const Pose poised = Pose().HipsAt({-0.05f, -0.04f, 0}).Hands(kOutWide.Curled(1)).Face(kCross);
-    const Pose drawn = poised.Back(12).RightFoot({.at = {0.11f, 0.32f, -0.35f}, .pitch = 70});
-    const Pose landed = poised.Hips(-14)
-                            .Back(-2)
-                            .Head(14)
-                            .RightFoot({.at = {0.08f, 0.6f, 0.72f}, .pitch = -45})
-                            .Face(kFurious);
-    return Keys(Pose())
-        .To(0.3f, drawn)
-        .To(0.14f, landed, Pace::Strike)
-        .Event("hit")
-        .Hold(0.12f)
-        .To(0.45f, Pose().Face(kCross))
-        .Once();
-}
-
 }  // namespace art::clips

@@ -110,17 +110,6 @@ Clip ReachUp() {
         .Once();
 }
 
-Clip PopUp() {
-    const Pose hiding = Crouching(0.55f).Feet(kPlantedWide).Head(5).Hands(kFistReady);
-    const Pose shown = Pose().Back(-6).Head(-4).Hands(kOpenHigh.Moved({0.12f, -0.15f, 0})).Face(kHappy);
-    return Keys(hiding)
-        .To(0.25f, Stretched().Shift({0, 0.15f, 0}))
-        .To(0.25f, shown.Back(-6, 0, 6))
-        .Loop()
-        .To(0.4f, shown.Back(-6, 0, -6))
-        .Repeat(0.4f);
-}
-
 Clip Dive() {
     const Pose flying = Stretched().Head(-35).Feet({.at = {0.1f, 0.1f, 0}, .pitch = 55}).Face(kFrightened);
     Keys keys(Pose().Face(kAstonished));
@@ -160,23 +149,6 @@ Clip Faint() {
     keys.To(0.4f, swooning.HipsAt({0.04f, -0.02f, 0}).Back(-6, 0, 8))
         .To(0.5f, swooning.HipsAt({-0.04f, -0.04f, 0}).Back(-12, 0, -8));
     return ToppleBack(keys, swooning);
-}
-
-Clip GetUp() {
-    const Foot drawnIn{.at = {0.14f, 0.09f, -0.12f}, .yaw = 14};
-    const Hand propping{{0.32f, 0.09f, -0.68f}, {1, -0.2f, 0.4f}, kDown, 0.1f, 0, With::Floor};
-    const Pose sitting =
-        Pose().HipsAt({0, -0.8f, -0.58f}).Hips(-35).Back(22).Head(10).Feet(drawnIn).Hands(propping);
-    const Pose squatting =
-        Crouching(0.45f).HipsAt({0, -0.45f, -0.28f}).Feet(drawnIn).Hands(kPalmForward.Curled(0.3f));
-    const Pose stirring = Fallen().Back(25).Hands({.at = {0.36f, 0.95f, 0.12f}, .elbow = 40});
-    return Keys(Fallen())
-        .To(0.2f, stirring)
-        .To(0.35f, sitting.Face(kWincing))
-        .To(0.45f, squatting.Face(kFocused))
-        .To(0.45f, Pose().Back(6).Right(kOnHead).Face(kGlum))
-        .To(0.4f, Pose())
-        .Once();
 }
 
 Clip Stagger() {

@@ -92,9 +92,4 @@ Clip Looping(Clip clip) {
     return clip;
 }
 
-Clip Once(Clip clip) {
-    clip.loopStart.reset();
-    return clip;
-}
-
 }  // namespace art::clips
