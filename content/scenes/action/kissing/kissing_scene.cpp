@@ -180,8 +180,7 @@ void BuildKissing(Scene& scene) {
         art::Group(scene, "BesideHer", {.at = kHerPlace + Vec3(0.47f, 0, -0.45f), .facing = 262});
 
     Object& hud = art::Hud(scene);
-    level.task = {art::TaskBanner(hud, "💋", "Blow him a kiss!").root};
-    art::Label(*level.task[0], "Tap to start", {.at = {0, 70}}, 30);
+    level.task = {art::StartBanner(hud, "💋", "Blow him a kiss!").root};
     Object& you = art::YouMarker(*cast.player.head);
     EachFrame(level.GetObject(), [&] { you.SetActive(level.levelState() == LevelStates::Start); });
     SliderController& shots = AddTimingBar(hud, level);

@@ -144,8 +144,7 @@ Object& AddMoneyShower(Scene& scene) {
 
 void AddInterface(Scene& scene, const MoneyLevelController& level, const art::Person& player) {
     Object& hud = art::Hud(scene);
-    Object& task = art::TaskBanner(hud, "💸", "Buy their boyfriends!").root;
-    art::Label(task, "Tap to start", {.at = {0, 70}}, 30);
+    Object& task = art::StartBanner(hud, "💸", "Buy their boyfriends!").root;
     Object& you = art::YouMarker(*player.head, {0, 0.12f, 0});
     Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 130}}, {200, 0}, true,
                                   "Hold to spray, drag to aim");
