@@ -27,6 +27,31 @@ Shape Daisy(Paint petals) {
     return daisy;
 }
 
+Shape PalmCrown(Fronds fronds) {
+    Shape crown;
+    switch (fronds) {
+        case Fronds::Puffed:
+            crown.Ball({.17f, .03f, .55f}, 0x2fb060).At(0, 0, .5f).Turned(22, 0, 0).Around(7);
+            crown.Ball({.14f, .03f, .42f}, 0x68d058).At(0, 0, .38f).Turned(-14, 25, 0).Around(5);
+            break;
+        case Fronds::Drooping:
+            crown.Tube({{0, 0, 0, .03f}, {.45f, .5f, 0, .2f}, {.9f, .1f, 0, .15f}, {1.1f, -.7f, 0, 0}}, kLeaf)
+                .Scaled({1, .45f, 1})
+                .Around(7);
+            break;
+        case Fronds::Feathered: {
+            const auto frond = [](float u, float v) {
+                const float across = (u - .5f) * .6f * std::sin((.1f + .9f * v) * kHalfTurn);
+                return Vec3(across, v * (1.3f - 1.7f * v) - .5f * std::abs(across), v * 1.4f);
+            };
+            crown.Loft(2, 6, frond, 0x38a860).FadingTo(0x8fdc58).TwoSided().Around(8);
+            break;
+        }
+    }
+    crown.Ball(.09f, 0x7a4628).At(.11f, -.1f, 0).Around(3);
+    return crown;
+}
+
 }  // namespace
 
 Object& Tree(Object& parent, const Placement& placement, Paint leaves) {
@@ -164,6 +189,17 @@ Object& Parasol(Object& parent, const Placement& placement, Paint stripe) {
     parasol.Loft(1, 4, gore, stripe).TwoSided().Around(kStripes);
     parasol.Loft(1, 4, gore, kWhite).TwoSided().Turned(0, 180.0f / kStripes, 0).Around(kStripes);
     return Place(parent, "Parasol", parasol, placement);
+}
+
+Object& Palm(Object& parent, const Placement& placement, const PalmOptions& options) {
+    const Vec3 top(.35f, options.height, 0);
+    Shape palm;
+    palm.Tube({{0, 0, 0, options.girth},
+               {.08f, options.height / 2, 0, options.girth * .7f},
+               {top.x, top.y, 0, options.girth * .55f}},
+              options.trunk);
+    palm.Add(PalmCrown(options.fronds)).At(top);
+    return Place(parent, "Palm", palm, placement);
 }
 
 }  // namespace art

@@ -29,4 +29,24 @@ engine::Object& FlowerArch(engine::Object& parent, const Placement& placement = 
 engine::Object& Fountain(engine::Object& parent, const Placement& placement = {});
 engine::Object& Parasol(engine::Object& parent, const Placement& placement = {}, Paint stripe = 0xff5c7a);
 
+// How a palm's crown is leaved.
+enum class Fronds {
+    Puffed,    // flattened balls, in two rings
+    Drooping,  // thin arches that hang down at their tips
+    Feathered  // broad, two-sided leaves that fade to a sunlit green
+};
+
+struct PalmOptions {
+    // Up to the crown, which leans 0.35 m along +x.
+    float height = 2.4f;
+    // The trunk's radius at its foot.
+    float girth = .13f;
+    Paint trunk = paint::kWood;
+    Fronds fronds = Fronds::Drooping;
+};
+
+// With three coconuts under its crown.
+engine::Object& Palm(engine::Object& parent, const Placement& placement = {},
+                     const PalmOptions& options = {});
+
 }  // namespace art

@@ -113,6 +113,30 @@ Object& Horizon(Object& parent, const Placement& placement, float distance) {
     return horizon;
 }
 
+Object& Sea(Object& parent, const SeaOptions& options) {
+    constexpr float kHorizon = 300;
+    constexpr float kShallows = 4;
+    constexpr float kSurf = .45f;
+    const float near = options.beach ? options.shore : -kHorizon;
+    Shape sea;
+    sea.Flat({2 * kHorizon, kHorizon - near}, options.deeps).At(0, options.level, (near + kHorizon) / 2);
+    if (options.beach) {
+        const float lift = .005f;
+        sea.Panel({2 * kHorizon, kShallows}, options.shallows)
+            .FadingTo(options.deeps)
+            .Turned(-90, 180, 0)
+            .At(0, options.level + lift, options.shore + kShallows / 2);
+        sea.Flat({2 * kHorizon, kSurf}, paint::kWhite)
+            .At(0, options.level + 2 * lift, options.shore + kSurf / 2);
+    }
+    for (int crest = 0; crest < options.crests; ++crest) {
+        sea.Flat({.6f + Scatter(crest), .18f}, options.deeps.Lighter(.7f))
+            .At(Scatter(crest + 200) * 18 - 9, options.level + .02f,
+                options.shore + 1 + Scatter(crest + 500) * 30);
+    }
+    return PlaceBackdrop(parent, "Sea", Shape().Add(sea).Glowing(options.glow));
+}
+
 Object& Park(Object& parent, const ParkOptions& options) {
     Object& park = Scenery(parent, "Park");
     Light(park, options.mood);

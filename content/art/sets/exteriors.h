@@ -15,6 +15,23 @@ engine::Object& Path(engine::Object& parent, const Placement& placement, Vec2 si
 // Clouds and green hills all round the origin, `distance` away.
 engine::Object& Horizon(engine::Object& parent, const Placement& placement = {}, float distance = 60);
 
+struct SeaOptions {
+    // Where the water begins, with the horizon beyond it along +z.
+    float shore = 0;
+    // The water's height.
+    float level = 0;
+    Paint deeps = 0x28b4e4;
+    // With a beach, foam lines the shore and these shallows fade into the deeps over 4 m. Without, the water
+    // lies all round, as under a pier.
+    bool beach = true;
+    Paint shallows = 0x68caec;
+    // White crests that fleck the 30 m beyond the shore.
+    int crests = 40;
+    float glow = 0;
+};
+
+engine::Object& Sea(engine::Object& parent, const SeaOptions& options = {});
+
 struct ParkOptions {
     Mood mood = Mood::Day;
     // 0 makes a round plaza, free within 2.6 m of the origin, with a fountain behind it. Anything more makes

@@ -16,18 +16,12 @@ Shape Band(float fromZ, float toZ, Paint color) {
 }
 
 void AddShore(Object& beach) {
-    constexpr Paint kSand = 0xffdf9c, kSea = 0x28b4e4;
+    constexpr Paint kSand = 0xffdf9c;
     art::PlaceBackdrop(beach, "Boardwalk", Band(-1, 0.7f, 0xe0a070), {},
                        {PatternKind::Planks, Paint(0xb87850), 0.22f});
     art::PlaceBackdrop(beach, "Sand", Band(-12, -1, kSand).Add(Band(0.7f, kShore, kSand)), {},
                        {PatternKind::Dots, kSand.Darker(0.07f), 0.14f});
-    Shape sea = Band(kShore, kShore + 0.5f, paint::kWhite);
-    sea.Add(Band(kShore + 0.5f, kShore + 4, kSea.Lighter(0.3f))).Add(Band(kShore + 4, 300, kSea));
-    for (int wave = 0; wave < 40; ++wave) {
-        sea.Panel({0.6f + Scatter(wave), 0.25f}, paint::kWhite).Turned(-90, 0, 0);
-        sea.At(Scatter(wave + 50) * 14 - 7, 0.02f, kShore + 2 + Scatter(wave + 90) * 26);
-    }
-    art::PlaceBackdrop(beach, "Sea", Shape().Add(sea).Glowing(0.4f));
+    art::Sea(beach, {.shore = kShore, .glow = 0.4f});
     art::Cloud(beach, {.at = {0.5f, 4.2f, 30}, .scale = 0.6f});
     art::Cloud(beach, {.at = {-4, 6.5f, 36}, .scale = 0.7f});
     art::Decal(beach, "⛵", 1.8f, {.at = {1.2f, 0.8f, 34}, .facing = 180});

@@ -80,17 +80,6 @@ Shape Chapel() {
     return chapel;
 }
 
-Shape Palm() {
-    Shape palm;
-    palm.Tube({{0, 0, 0, .15f}, {.1f, 1.2f, 0, .11f}, {.35f, 2.5f, 0, .08f}}, paint::kWood).Sides(7);
-    const auto frond = [](float u, float v) {
-        const float across = (u - .5f) * .6f * std::sin((.1f + .9f * v) * art::kHalfTurn);
-        return Vec3(across, v * (1.3f - 1.7f * v) - .5f * std::abs(across), v * 1.4f);
-    };
-    palm.Loft(2, 6, frond, 0x38a860).FadingTo(0x8fdc58).TwoSided().Around(8).At(.35f, 2.5f, 0);
-    return palm;
-}
-
 Shape Lantern() {
     Shape lantern;
     lantern.Block({.07f, .75f, .07f}, paint::kWhite, 0);
@@ -147,22 +136,17 @@ void GardenWedding(Object& parent) {
 }
 
 void SunsetPier(Object& parent) {
-    constexpr Paint kSea = 0x30b4d8, kDeck = 0xe4dcf0;
+    constexpr Paint kDeck = 0xe4dcf0;
     Object& pier = art::Scenery(parent, "Pier");
     art::Light(pier, art::Mood::Sunset).toSun = {-.4f, .65f, -.65f};
-    art::PlaceBackdrop(pier, "Sea",
-                       Shape().Panel({600, 600}, kSea).Turned(-90, 0, 0).At(0, -.3f, 0).Glowing(.4f));
+    art::Sea(
+        pier,
+        {.shore = kBack - 7, .level = -.3f, .deeps = 0x30b4d8, .beach = false, .crests = 90, .glow = .4f});
     art::PlaceBackdrop(pier, "Deck", Strip(5.8f, 0, kDeck), {},
                        {PatternKind::Planks, kDeck.Darker(.3f), .3f});
     AddFinish(pier, 0x9a6cf0);
     AddPews(pier, 0x38b8b0, paint::kCream);
 
-    Shape waves;
-    for (int wave = 0; wave < 90; ++wave) {
-        waves.Panel({.6f + Scatter(wave), .14f}, kSea.Lighter(.6f)).Turned(-90, 0, 0).Glowing(.6f);
-        waves.At(Scatter(wave + 200) * 18 - 9, -.28f, kBack - 6 + Scatter(wave + 500) * 36);
-    }
-    art::PlaceBackdrop(pier, "Waves", waves);
     art::PlaceBackdrop(pier, "Boat", Sailboat(0xff5c7a), {.at = {1.3f, -.3f, 15}});
     art::PlaceBackdrop(pier, "Boat", Sailboat(0xffc93c), {.at = {-2.2f, -.3f, 22}});
     art::PlaceBackdrop(pier, "Sun", Shape().Ball(7, 0xffe8a0).Glowing(), {.at = {-4, 1, 75}});
@@ -175,8 +159,8 @@ void SunsetPier(Object& parent) {
     for (int palm = 0; palm < 6; ++palm) {
         const float side = palm % 2 ? 1.0f : -1.0f;
         const int pair = palm / 2;
-        art::Place(pier, "Palm", Palm(),
-                   {.at = {side * 2.4f, 0, kBack - .7f - pair * 5.8f}, .facing = 90 + side * 90});
+        art::Palm(pier, {.at = {side * 2.4f, 0, kBack - .7f - pair * 5.8f}, .facing = 90 + side * 90},
+                  {.height = 2.5f, .girth = .15f, .fronds = art::Fronds::Feathered});
     }
 }
 

@@ -8,34 +8,6 @@ namespace paint = art::paint;
 
 constexpr float kShoreZ = 3.3f;
 
-Shape Palm() {
-    Shape frond;
-    frond.Ball({0.17f, 0.03f, 0.55f}, 0x2fb060).At(0, 0, 0.5f).Turned(22, 0, 0).Around(7);
-    frond.Ball({0.14f, 0.03f, 0.42f}, 0x68d058).At(0, 0, 0.38f).Turned(-14, 25, 0).Around(5);
-    frond.Ball(0.09f, 0x8a5430).At(0.1f, -0.12f, 0).Around(3);
-    Shape palm;
-    palm.Tube({{0, 0, 0, 0.13f}, {0.08f, 1.1f, 0, 0.09f}, {0.35f, 2.2f, 0, 0.07f}}, 0xb9804f);
-    palm.Add(frond).At(0.35f, 2.25f, 0);
-    return palm;
-}
-
-void AddSea(Object& set, const Venue& venue) {
-    Shape sea;
-    sea.Panel({60, 9}, venue.shallows)
-        .FadingTo(venue.deeps)
-        .Turned(-90, 180, 0)
-        .At(0, -0.02f, kShoreZ + 4.5f);
-    sea.Panel({200, 90}, venue.deeps).Turned(-90, 0, 0).At(0, -0.02f, kShoreZ + 54);
-    sea.Ball({0.55f, 0.02f, 0.16f}, paint::kWhite).At(-4, -0.015f, kShoreZ).Repeat(11, {0.8f, 0, 0});
-    for (int row = 1; row <= 6; ++row) {
-        const auto out = static_cast<float>(row);
-        sea.Ball({0.35f, 0.01f, 0.04f}, 0xd8f8ff)
-            .At(-4 + std::sin(out * 2), -0.015f, kShoreZ + out * out * 0.3f + 0.4f)
-            .Repeat(6, {1.6f, 0, 0});
-    }
-    art::PlaceBackdrop(set, "Sea", sea);
-}
-
 void AddShells(Object& set) {
     Shape starfish;
     starfish.Ball({0.03f, 0.02f, 0.075f}, 0xff7a66).At(0, 0, 0.055f).Around(5);
@@ -52,7 +24,7 @@ void AddWeddingSet(Object& parent, const Venue& venue) {
     art::PlaceBackdrop(set, "Sand",
                        Shape().Panel({60, 30}, venue.sand).Turned(-90, 0, 0).At(0, -0.03f, kShoreZ - 15), {},
                        {PatternKind::Dots, venue.sand.Darker(0.07f), 0.16f});
-    AddSea(set, venue);
+    art::Sea(set, {.shore = kShoreZ, .level = -0.02f, .deeps = venue.deeps, .shallows = venue.shallows});
     AddShells(set);
     art::PlaceBackdrop(set, "Deck", Shape().Block({3.1f, kDeckHeight, 2.1f}, paint::kCream, 0.03f),
                        {.at = {0, 0, 1.05f}}, {PatternKind::Planks, art::Paint(0xe8d0c0), 0.2f});
@@ -61,8 +33,9 @@ void AddWeddingSet(Object& parent, const Venue& venue) {
     carpet.Block({0.6f, 0.03f, 7}, venue.carpet, 0.01f).At(0, -0.03f, -3.5f);
     art::PlaceBackdrop(set, "Carpet", carpet);
     art::FlowerArch(set, {.at = {0, kDeckHeight, 1.75f}, .scale = 0.9f});
-    art::Place(set, "Palm", Palm(), {.at = {-1.75f, 0, 2.7f}});
-    art::Place(set, "Palm", Palm(), {.at = {1.8f, 0, 2.8f}, .facing = 180, .scale = 1.1f});
+    constexpr art::PalmOptions kPalm{.height = 2.2f, .trunk = 0xb9804f, .fronds = art::Fronds::Puffed};
+    art::Palm(set, {.at = {-1.75f, 0, 2.7f}}, kPalm);
+    art::Palm(set, {.at = {1.8f, 0, 2.8f}, .facing = 180, .scale = 1.1f}, kPalm);
 }
 
 Shape ChestBox(art::Paint color) {

@@ -20,30 +20,8 @@ void AddTable(Object& set, Paint top, Paint skirt) {
     art::Bunting(set, {.at = {0, kTableTop - 0.07f, -0.6f}, .facing = 180, .scale = 0.6f}, 3);
 }
 
-void AddPalm(Object& set, const art::Placement& placement) {
-    Shape palm;
-    palm.Tube({{0, 0, 0, 0.13f}, {0.08f, 1.2f, 0, 0.09f}, {0.35f, 2.4f, 0, 0.07f}}, paint::kWood);
-    palm.Tube({{0, 0, 0, 0.03f}, {0.45f, 0.5f, 0, 0.2f}, {0.9f, 0.1f, 0, 0.15f}, {1.1f, -0.7f, 0, 0}},
-              paint::kLeaf)
-        .Scaled({1, 0.45f, 1})
-        .Around(7)
-        .At(0.35f, 2.4f, 0);
-    palm.Ball(0.09f, 0x7a4628).At(0.11f, 0, 0).Around(3).At(0.35f, 2.3f, 0);
-    art::Place(set, "Palm", palm, placement);
-}
-
 void AddSea(Object& set) {
-    constexpr float kShoreZ = 5.2f;
-    Shape sea;
-    sea.Flat({120, 90}, 0x28b8e0).At(0, 0.02f, kShoreZ + 45);
-    art::PlaceBackdrop(set, "Sea", sea, {}, {PatternKind::Bands, Paint(0x40ccec), 0.9f});
-    Shape surf;
-    surf.Ball({0.6f, 0.04f, 0.25f}, paint::kWhite).At(-4.5f, 0.02f, kShoreZ).Repeat(11, {0.9f, 0, 0});
-    surf.Ball({0.5f, 0.03f, 0.1f}, 0xd8f6ff)
-        .At(-4, 0.02f, 7.5f)
-        .Repeat(5, {2.1f, 0, 0})
-        .Repeat(4, {0.7f, 0, 2.6f});
-    art::PlaceBackdrop(set, "Surf", surf);
+    art::Sea(set, {.shore = 5.2f, .level = 0.02f});
     art::Decal(set, "⛵", 1.3f, {.at = {-0.9f, 0.6f, 13}, .facing = 180});
 }
 
@@ -68,8 +46,8 @@ void BuildBeachBar(Object& parent) {
     art::Ground(set, 0xf8d890).SetLocalPosition({0, 0.025f, 0});
     AddSea(set);
     AddTable(set, 0x30b8b0, 0xe0a050);
-    AddPalm(set, {.at = {-1.45f, 0, 2.6f}});
-    AddPalm(set, {.at = {1.6f, 0, 3.2f}, .facing = 170, .scale = 1.05f});
+    art::Palm(set, {.at = {-1.45f, 0, 2.6f}});
+    art::Palm(set, {.at = {1.6f, 0, 3.2f}, .facing = 170, .scale = 1.05f});
     art::Parasol(set, {.at = {2.6f, 0, 2}});
     art::Bunting(set, {.at = {0, 2.35f, 2.8f}, .facing = 180}, 2.5f);
     art::Place(set, "SwimRing", Shape().Ring(0.22f, 0.09f, 0xff6fa5).Glossy(), {.at = {0.75f, 0.09f, -1.2f}});
