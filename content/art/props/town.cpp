@@ -18,18 +18,22 @@ Shape Pane(Vec2 size) {
     return pane;
 }
 
-Shape Awning(Paint color) {
-    constexpr int kStripes = 9;
-    constexpr float kStripeWidth = .4f;
+Shape AwningShape(const AwningOptions& options) {
+    constexpr float kScallop = .09f;
+    const float stripeWidth = options.width / static_cast<float>(options.stripes);
+    // The shop's own awning, 0.8 m deep and 0.62 m tall, stretched to the options.
+    const Vec2 stretch(options.drop / .62f, options.depth / .8f);
+    const std::array profile{Vec2(-.62f, .8f) * stretch, Vec2(-.42f, .78f) * stretch,
+                             Vec2(-.17f, .45f) * stretch, Vec2(0, 0)};
     Shape awning;
-    for (int stripe = 0; stripe < kStripes; ++stripe) {
+    for (int stripe = 0; stripe < options.stripes; ++stripe) {
         const auto canvas = [&](float u, float v) {
-            const float scallop = v == 0 ? .09f * std::sin(u * kHalfTurn) : 0;
-            const Vec2 slope =
-                CurveAt(std::array{Vec2(-.62f, .8f), Vec2(-.42f, .78f), Vec2(-.17f, .45f), Vec2(0, 0)}, v);
-            return Vec3((stripe + u - kStripes / 2.0f) * kStripeWidth, slope.x - scallop, slope.y);
+            const float scallop = v == 0 ? kScallop * std::sin(u * kHalfTurn) : 0;
+            const Vec2 slope = CurveAt(profile, v);
+            return Vec3((static_cast<float>(stripe) + u) * stripeWidth - options.width / 2, slope.x - scallop,
+                        slope.y);
         };
-        awning.Loft(3, 3, canvas, stripe % 2 == 0 ? color : kWhite).TwoSided();
+        awning.Loft(3, 3, canvas, stripe % 2 == 0 ? options.stripe : options.between).TwoSided();
     }
     return awning;
 }
@@ -57,11 +61,15 @@ Object& Shop(Object& parent, const Placement& placement, int seed) {
     house.Block({1.1f, 2.25f, .14f}, kCream, 0).At(-1.2f, 0, 0);
     house.Block({.9f, 2.15f, .18f}, Bright(seed).Darker(.15f), 0).At(-1.2f, 0, 0);
     house.Panel({.6f, .9f}, 0xc8f0ff).FadingTo(0x62b0f0).At(-1.2f, 1.5f, .1f).Glowing(.6f);
-    house.Add(Awning(Bright(seed))).At(0, 2.95f, 0);
+    house.Add(AwningShape({.stripe = Bright(seed)})).At(0, 2.95f, 0);
     house.Cylinder(.42f, .1f, kWhite).Sides(16).Turned(90, 0, 0).At(0, 3.3f, .1f);
     Object& shop = Place(parent, "Shop", house, placement);
     Decal(shop, kTrades[pick % std::size(kTrades)], .6f, {.at = {0, 3.3f, .22f}});
     return shop;
+}
+
+Object& Awning(Object& parent, const Placement& placement, const AwningOptions& options) {
+    return PlaceBackdrop(parent, "Awning", AwningShape(options), placement);
 }
 
 Object& Skyline(Object& parent, const Placement& placement, float length) {

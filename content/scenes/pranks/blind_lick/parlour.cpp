@@ -9,19 +9,6 @@ using art::Shape;
 constexpr art::RoomColors kColors{0x8fe0cc, 0x38a898, 0xfff0e8, 0xff9fbc, 0xff6f9c, 0x7f78e8};
 constexpr Paint kFlavours[] = {0xff9ab8, 0x8a5238, 0xa8e890, 0xffe070, 0xb89cff};
 
-void AddAwning(const art::RoomShell& room) {
-    constexpr int kStripes = 15;
-    constexpr float kStripeWidth = 0.22f;
-    Shape awning;
-    for (int stripe = 0; stripe < kStripes; ++stripe) {
-        const Paint color = stripe % 2 ? art::paint::kWhite : kColors.drapes;
-        const float x = (static_cast<float>(stripe) - (kStripes - 1) / 2.0f) * kStripeWidth;
-        awning.Box({kStripeWidth, 0.03f, 0.7f}, color, 0).Turned(42, 0, 0).At(x, 0.23f, 0.26f);
-        awning.Ball({kStripeWidth / 2, 0.11f, 0.02f}, color).Sides(12).At(x, -0.01f, 0.52f);
-    }
-    art::PlaceBackdrop(room.root, "Awning", awning, room.OnBackWall(0.85f, 2.32f));
-}
-
 void AddMenu(const art::RoomShell& room) {
     float x = -0.45f;
     for (const char* treat : {"🍨", "🍦", "🍧", "🍓", "🧁"}) {
@@ -72,7 +59,8 @@ Object& Parlour(Scene& scene) {
                                                   .back = kDoorway.z});
     art::Sofa(room.root, {.facing = 180}, kColors.upholstery);
     art::Rug(room.root, {.at = {0, 0, -0.45f}}, 1.05f, 0x48c0c8);
-    AddAwning(room);
+    art::Awning(room.root, room.OnBackWall(0.85f, 2.78f),
+                {.stripe = kColors.drapes, .stripes = 15, .width = 3.3f, .depth = 0.52f, .drop = 0.47f});
     AddMenu(room);
     AddCounter(room);
     art::Bunting(room.root, room.OnBackWall(0, 3.3f, 0.05f), 6);

@@ -6,19 +6,6 @@ namespace {
 using art::Shape;
 namespace paint = art::paint;
 
-void AddAwning(Object& stall, art::Paint stripe) {
-    constexpr float kStripeWidth = 0.22f;
-    Shape awning;
-    for (int index = -6; index <= 6; ++index) {
-        const art::Paint color = index % 2 == 0 ? stripe : paint::kCream;
-        const float x = kStripeWidth * static_cast<float>(index);
-        awning.Box({kStripeWidth, 0.02f, 1.2f}, color, 0.005f).Turned(-38, 0, 0).At(x, 2.65f, 0.77f);
-        awning.Ball({kStripeWidth / 2, 0.12f, 0.015f}, color).At(x, 2.28f, 0.3f);
-    }
-    awning.Rod({0.93f, 0, 0.35f}, {0.93f, 2.3f, 0.35f}, 0.03f, paint::kCream).MirrorX();
-    art::PlaceBackdrop(stall, "Awning", awning);
-}
-
 Shape Ring() {
     Shape ring;
     ring.Ring(0.1f, 0.022f, paint::kGold).Turned(90, 0, 0).At(0, 0.12f, 0).Glossy();
@@ -46,7 +33,13 @@ Shape Teddy() {
 
 void AddStall(Object& parent, art::Paint stripe, art::Paint wood) {
     Object& stall = art::Scenery(parent, "Stall");
-    AddAwning(stall, stripe);
+    art::Awning(stall, {.at = {0, 3.02f, 1.24f}, .facing = 180},
+                {.stripe = stripe,
+                 .between = paint::kCream,
+                 .stripes = 13,
+                 .width = 2.86f,
+                 .depth = 0.94f,
+                 .drop = 0.74f});
     art::PlaceBackdrop(stall, "Counter", Shape().Block({2.2f, kCounterTop, 2.8f}, wood, 0.03f),
                        {.at = {0, 0, -1.42f}}, {PatternKind::Planks, wood.Darker(0.12f), 0.22f});
     Shape fittings;
@@ -54,6 +47,7 @@ void AddStall(Object& parent, art::Paint stripe, art::Paint wood) {
     fittings.Ring(0.17f, 0.015f, paint::kGold).At(kShowSpot + kUp * 0.015f).Glossy();
     fittings.Block({kTraySize.x, 0.012f, kTraySize.y}, paint::kGold, 0.006f).At(kTraySpot).Glossy();
     fittings.Block({kTraySize.x - 0.06f, 0.016f, kTraySize.y - 0.06f}, 0x238c98, 0.006f).At(kTraySpot);
+    fittings.Rod({0.93f, 0, 0.35f}, {0.93f, 2.3f, 0.35f}, 0.03f, paint::kCream).MirrorX();
     art::Place(stall, "Fittings", fittings);
     art::Gift(stall, {.at = {0.64f, kCounterTop, -1}, .facing = 25, .scale = 0.6f}, 0x9a6cf0);
     art::Gift(stall, {.at = {-0.64f, kCounterTop, -1}, .facing = -20, .scale = 0.6f}, 0x3fb8f0);
