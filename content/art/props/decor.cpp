@@ -165,6 +165,35 @@ Object& Bunting(Object& parent, const Placement& placement, float length) {
     return PlaceBackdrop(parent, "Bunting", bunting, placement);
 }
 
+Object& Speaker(Object& parent, const Placement& placement) {
+    constexpr float kDepth = .4f;
+    const Vec3 lowestCone(0, .3f, kDepth / 2);
+    const Vec3 coneSpacing(0, .45f, 0);
+    Shape speaker;
+    speaker.Block({.56f, 1.5f, kDepth}, 0x32285a, .03f);
+    speaker.Ring(.17f, .022f, 0x50e0e8).Turned(90, 0, 0).At(lowestCone).Glowing().Repeat(3, coneSpacing);
+    speaker.Ball({.07f, .07f, .03f}, kSteel).At(lowestCone).Repeat(3, coneSpacing);
+    return Place(parent, "Speaker", speaker, placement);
+}
+
+Object& MirrorBall(Object& parent, const Placement& placement) {
+    constexpr float kRadius = .2f;
+    Shape ball;
+    ball.Ball(kRadius, 0x8078b8);
+    ball.Rod({0, 0, 0}, {0, 3, 0}, .008f, kSteel);
+    // Bands of square facets, fewer towards the poles.
+    for (int band = -3; band <= 3; ++band) {
+        const int facets = 16 - 3 * std::max(0, std::abs(band) - 1);
+        for (int facet = 0; facet < facets; ++facet) {
+            ball.Panel(Vec2(.068f), Bright(7 + facet * 3 + band).Lighter(.7f))
+                .At(0, 0, kRadius + .003f)
+                .Turned(22.0f * static_cast<float>(band), 360.0f * static_cast<float>(facet) / facets, 0)
+                .Glowing(.6f);
+        }
+    }
+    return PlaceBackdrop(parent, "MirrorBall", ball, placement);
+}
+
 Object& Picture(Object& parent, std::string_view emoji, const Placement& placement, Paint mount) {
     Shape frame;
     frame.Box({.28f, .32f, .04f}, kGold, .018f).At(0, 0, .02f).Glossy(.5f);

@@ -19,6 +19,10 @@ engine::Object& Cushion(engine::Object& parent, const Placement& placement = {},
 engine::Object& Balloons(engine::Object& parent, const Placement& placement = {}, int firstColor = 0);
 // A string of flags along x that sags from the origin's height.
 engine::Object& Bunting(engine::Object& parent, const Placement& placement = {}, float length = 3);
+// 1.5 m tall, with three glowing rims on its front.
+engine::Object& Speaker(engine::Object& parent, const Placement& placement = {});
+// Its centre is at the origin, and it hangs on a rod 3 m long. Spin it to make the facets flash.
+engine::Object& MirrorBall(engine::Object& parent, const Placement& placement = {});
 
 // A framed emoji, 0.3 m high and centred on the origin.
 engine::Object& Picture(engine::Object& parent, std::string_view emoji, const Placement& placement = {},

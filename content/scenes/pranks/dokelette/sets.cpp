@@ -20,33 +20,9 @@ void AddDanceFloor(Object& parent) {
 }
 
 void AddMirrorBall(Object& parent, Vec3 at) {
-    Shape ball;
-    ball.Ball(0.2f, 0x8078b8);
-    ball.Rod({0, 0, 0}, {0, 3, 0}, 0.008f, paint::kSteel);
-    for (int band = -3; band <= 3; ++band) {
-        const int facets = 16 - 3 * std::max(0, std::abs(band) - 1);
-        for (int facet = 0; facet < facets; ++facet) {
-            ball.Panel(Vec2(0.068f), paint::Bright(7 + facet * 3 + band).Lighter(0.7f))
-                .At(0, 0, 0.203f)
-                .Turned(22.0f * static_cast<float>(band), 360.0f * static_cast<float>(facet) / facets, 0)
-                .Glowing(0.6f);
-        }
-    }
-    Object& placed = art::PlaceBackdrop(parent, "MirrorBall", ball, {.at = at});
-    EachFrame(placed, [&placed] { placed.Rotate({0, 40 * Time::Delta(), 0}); });
-    fx::Playing(fx::Sparkle(placed));
-}
-
-void AddSpeaker(Object& parent, const art::Placement& placement) {
-    Shape speaker;
-    speaker.Block({0.56f, 1.5f, 0.4f}, 0x32285a, 0.03f);
-    speaker.Ring(0.17f, 0.022f, 0x50e0e8)
-        .Turned(90, 0, 0)
-        .At(0, 0.3f, 0.2f)
-        .Glowing()
-        .Repeat(3, {0, 0.45f, 0});
-    speaker.Ball({0.07f, 0.07f, 0.03f}, paint::kSteel).At(0, 0.3f, 0.2f).Repeat(3, {0, 0.45f, 0});
-    art::Place(parent, "Speaker", speaker, placement);
+    Object& ball = art::MirrorBall(parent, {.at = at});
+    EachFrame(ball, [&ball] { ball.Rotate({0, 40 * Time::Delta(), 0}); });
+    fx::Playing(fx::Sparkle(ball));
 }
 
 void AddEqualiser(const art::RoomShell& room) {
@@ -95,7 +71,7 @@ void Disco(Object& parent) {
     AddMirrorBall(parent, {0, 2.42f, 1});
     art::Counter(room.root, room.OnBackWall(0, 0, 0.4f), 1.5f, 0x38b8c8);
     for (const float side : {-1.0f, 1.0f}) {
-        AddSpeaker(room.root, room.OnBackWall(side * 1.12f, 0, 0.35f));
+        art::Speaker(room.root, room.OnBackWall(side * 1.12f, 0, 0.35f));
         art::Balloons(room.root, room.OnBackWall(side * 1.5f, 0.5f, 0.5f), side > 0 ? 3 : 0);
     }
     art::Bunting(room.root, room.OnBackWall(0, 3.2f, 0.05f), 5);
