@@ -5,7 +5,6 @@ namespace content::blind_lick {
 namespace {
 
 using art::Paint;
-using art::Scatter;
 using art::Shape;
 namespace paint = art::paint;
 
