@@ -66,21 +66,6 @@ void AddPointer(Object& parent, Vec2 tip, Vec2 size, Color color) {
     AddPolygon(parent, "Pointer", {.at = tip}, {{0, 0}, {size.x / 2, size.y}, {-size.x / 2, size.y}}, color);
 }
 
-void AddFan(Object& cone, const ConeOptions& options, float roll) {
-    Object& canvas = AddWorldCanvas(cone, "Fan", Vec2(kConeUnitsPerMetre), 1);
-    canvas.SetLocalRotation(glm::angleAxis(glm::radians(roll), Vec3(0, 0, 1)) *
-                            glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
-    std::vector<Vec2> outline{{0, 0}};
-    for (int i = 0; i <= kConeSegments; ++i) {
-        const float angle = glm::radians(options.angle * (0.5f - static_cast<float>(i) / kConeSegments));
-        outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * options.length * kConeUnitsPerMetre);
-    }
-    Polygon& fan = AddPolygon(canvas, "Light", {}, std::move(outline),
-                              options.color.WithAlpha(options.flat ? 0.75f : 0.4f));
-    fan.hub = {};
-    fan.rimColor = options.color.WithAlpha(options.flat ? 0.3f : 0.05f);
-}
-
 }  // namespace
 
 Caption SpeechBalloon(Object& head, std::string text, Vec3 offset) {
@@ -141,11 +126,16 @@ Image& WatchLamp(Object& parent, const Placement& placement) {
 
 Object& DangerCone(Object& eyes, const ConeOptions& options) {
     Object& cone = eyes.Create("DangerCone");
-    AddFan(cone, options, 0);
-    // Fans that cross along the axis look like one beam from every side.
-    if (!options.flat) {
-        for (const float roll : {45.0f, 90.0f, 135.0f}) AddFan(cone, options, roll);
+    Object& canvas = AddWorldCanvas(cone, "Fan", Vec2(kConeUnitsPerMetre), 1);
+    canvas.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
+    std::vector<Vec2> outline{{0, 0}};
+    for (int i = 0; i <= kConeSegments; ++i) {
+        const float angle = glm::radians(options.angle * (0.5f - static_cast<float>(i) / kConeSegments));
+        outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * options.length * kConeUnitsPerMetre);
     }
+    Polygon& fan = AddPolygon(canvas, "Light", {}, std::move(outline), options.color.WithAlpha(0.75f));
+    fan.hub = {};
+    fan.rimColor = options.color.WithAlpha(0.3f);
     return cone;
 }
 

@@ -33,11 +33,9 @@ struct ConeOptions {
     // From edge to edge, in degrees.
     float angle = 40;
     engine::Color color = palette::kRed;
-    // A single level fan, to lie on the floor, in place of a beam.
-    bool flat = false;
 };
 
-// A beam of sight from the object along its z axis.
+// A level fan of sight from the object along its z axis, to lie on the floor.
 engine::Object& DangerCone(engine::Object& eyes, const ConeOptions& options = {});
 
 // Outlined text in the parent's x-y plane, read from -z, that fits `size` metres. Its root is a world

@@ -93,7 +93,7 @@ Bar& AddBar(Object& hud, Visuals& wife) {
 // Her line of sight sweeps the floor under the table as she bends down.
 void AddSearchlight(Scene& scene, const Visuals& wife) {
     Object& eyes = art::Group(scene, "Searchlight", {.at = {0.1f, 0.03f, 0.55f}, .facing = 183});
-    Object& fan = art::DangerCone(eyes, {.length = 1.9f, .angle = 56, .flat = true});
+    Object& fan = art::DangerCone(eyes, {.length = 1.9f, .angle = 56});
     EachFrame(eyes, [&] { fan.SetLocalScale(wife.bipedIK->spine.positionWeight); });
 }
 

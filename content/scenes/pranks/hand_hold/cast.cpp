@@ -95,8 +95,8 @@ void AddFieldOfSight(Object& root, Visuals& bride) {
     bride.areapos = root.Create("Ahead");
     bride.areaTurnPos = art::Group(root, "AtTheGroom", {.facing = 62});
     Object& eyes = root.Create("FieldOfSight", {0, 0.03f, 0});
-    auto& fan = *art::DangerCone(eyes, {.length = 2.1f, .angle = 50, .color = bride.green, .flat = true})
-                     .FindInChildren<Polygon>();
+    auto& fan =
+        *art::DangerCone(eyes, {.length = 2.1f, .angle = 50, .color = bride.green}).FindInChildren<Polygon>();
     fan.color = bride.green;
     fan.rimColor.reset();
     bride.img = fan;
