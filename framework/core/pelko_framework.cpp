@@ -132,7 +132,11 @@ void PelkoFramework::ShowInterstitial(const std::string& placement, Completion o
         PelkoLog::Log(TAG, "Tester skipped interstitial video.");
         return Complete(onComplete, true);
     }
-    if (!Ads()) return Complete(onComplete, false);
+    if (!Ads()) {
+        // Counts as a refusal, which gives the rating prompt its chance as the ad service would.
+        if (shouldCheckRating) ReadyToShowRating(true);
+        return Complete(onComplete, false);
+    }
     Ads()->ShowInterstitial(placement, std::move(onComplete), std::move(onStart), shouldCheckRating, extras);
 }
 

@@ -1,5 +1,7 @@
 // The facade's members for analytics, notifications, rating and the device.
 
+#include <exception>
+
 #include "engine/platform/device.h"
 #include "framework/core/common/app_icon.h"
 #include "framework/core/common/pelko_log.h"
@@ -72,7 +74,11 @@ std::optional<int> PelkoFramework::SendNotification(const std::string& title, co
     if (badgeNumber) notification->SetBadgeNumber(badgeNumber);
 
     Notifications().ScheduleNotification(notification)->Reschedule = reschedule;
-    PelkoLog::Log(TAG, "Notification scheduled: " + ToJson(*notification));
+    try {
+        PelkoLog::Log(TAG, "Notification scheduled: " + ToJson(*notification));
+    } catch (const std::exception& error) {
+        PelkoLog::Log(TAG, error.what());
+    }
     return notification->Id();
 }
 
