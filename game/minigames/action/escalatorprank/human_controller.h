@@ -8,11 +8,12 @@
 #include "game/minigames/action/escalatorprank/target.h"
 #include "game/minigames/action/escalatorprank/vip.h"
 #include "game/minigames/action/escalatorprank/woman.h"
+#include "game/minigames/common/tap_controller.h"
 
 namespace MiniGames::EscalatorPrank {
 
 // Casts the level from its stored index, turns taps into touches, and directs everybody's reactions.
-class HumanController : public MiniGameController {
+class HumanController : public TapController {
 public:
     // The stored index, which says who the right person is; see SceneData.
     int taget = 0;
@@ -61,8 +62,6 @@ public:
 private:
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void Subscribe();
     void CastFromStoredIndex();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/level_states.h"
+#include "game/minigames/common/tap_controller.h"
 #include "game/shell/camera/camera_controller.h"
 
 // A couple, perhaps a VIP, and a single man come past on the other escalator. A tap touches whoever is within
@@ -19,7 +20,7 @@ enum class LevelState {
 };
 
 // Its listeners hear each change twice: before and after its own reaction.
-class LevelController : public StagedLevel<LevelState> {
+class LevelController : public StagedLevel<LevelState, TapController> {
 public:
     static inline Ref<LevelController> current;
 
@@ -38,8 +39,6 @@ private:
     void Awake() override { current = this; }
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
     void React(LevelState reached) override;
 
     Routine ShowTouch(int cameraAfterwards);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 // A prototype without an ending. Each touch is a hop over a turning bar.
 namespace MiniGames::JumpOverSweeper {
 
-class Player : public MiniGameController {
+class Player : public TapController {
 public:
     // Stands at world height 0.
     Ref<Object> playerTransform;
 
 private:
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 };
 
 // Marks a rival.

@@ -4,11 +4,12 @@
 #include "engine/physics/listeners.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 
 namespace MiniGames::Kissing {
 
 // Blows the kisses. Its object moves with the marker, and has a flat trigger that meets "heartArea".
-class SliderController : public MiniGameController, public TriggerListener {
+class SliderController : public TapController, public TriggerListener {
 public:
     // Where a kiss that hits ends, in the space of the heart's parent.
     static constexpr Vec3 kHeartDestination{2.0126f, 2.158f, -7.584f};
@@ -31,8 +32,6 @@ public:
 private:
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

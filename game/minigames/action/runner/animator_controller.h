@@ -2,11 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 namespace MiniGames::Runner {
 
 // Suits the heroine's way of running to her stars, with a twirl at each change.
-class AnimatorController : public MiniGameController {
+class AnimatorController : public TapController {
 public:
     static inline Ref<AnimatorController> instance;
 
@@ -19,8 +20,6 @@ private:
     void Awake() override { instance = this; }
     void Start() override;
     void OnTouchDown() override {}
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     Routine BeginRunning();
     void OnStarGained(int stars);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 // A drag aims the archer's bow and letting go shoots. Each man who is hit falls in love, and the level is won
 // when they all have.
@@ -9,7 +10,7 @@ namespace MiniGames::ShootArrow {
 // The wins so far, which pick the number of couples.
 inline constexpr StoredCounter kHowMuchBow{"howMuchBow"};
 
-class LevelController : public MiniGameController {
+class LevelController : public TapController {
 public:
     enum class LevelStates { Start = 0, Gameplay = 1, Complete = 2 };
 
@@ -25,8 +26,6 @@ private:
     void Awake() override { instance = this; }
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     LevelStates state = LevelStates::Start;
     // Whether the level has been open long enough for a touch to start it.

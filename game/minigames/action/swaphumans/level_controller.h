@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 // A queue of men steps up one at a time, and a quick swipe sends each off to the left or to the right.
 // The level is won when the queue is empty, and cannot be lost.
 namespace MiniGames::SwapHumans {
 
-class LevelController : public MiniGameController {
+class LevelController : public TapController {
 public:
     enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3 };
 
@@ -21,8 +22,6 @@ public:
 private:
     void Awake() override { instance = this; }
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     LevelStates state = LevelStates::Start;
 };

@@ -2,13 +2,14 @@
 
 #include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 
 // The bare shape of a mini-game, to be copied for a new one. No level uses it.
 namespace MiniGames::BasicOrganisation {
 
 enum class LevelState { Ready = 0, GamePlay = 1, PickUp = 2, Win = 3 };
 
-class LevelController : public StagedLevel<LevelState> {
+class LevelController : public StagedLevel<LevelState, TapController> {
 public:
     static inline Ref<LevelController> current;
 
@@ -21,8 +22,6 @@ public:
 private:
     void Start() override;
     void OnTouchDown() override {}
-    void OnTouchUp() override {}
-    void OnDrag() override {}
     void React(LevelState /*reached*/) override {}
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/minigames/common/tap_controller.h"
 #include "game/minigames/puzzles/betting/base_bet_handler.h"
 
 // The player picks one of two options and stakes coins on it, and a little scene shows which was right. A
@@ -12,7 +13,7 @@ namespace MiniGames::Betting {
 
 enum class BetState { Ready = 0, Choice = 1, Amount = 2, BetPlay = 3, BetComplete = 4, LevelComplete = 5 };
 
-class LevelController : public MiniGameController {
+class LevelController : public TapController {
 public:
     static inline Ref<LevelController> current;
 
@@ -58,8 +59,6 @@ public:
 private:
     void Start() override;
     void OnTouchDown() override { ReportPlayIfReady(); }
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void OpenBet();
     void SetStake(long long wanted);

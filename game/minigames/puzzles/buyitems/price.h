@@ -2,11 +2,12 @@
 
 #include "engine/ui/text.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 
 // An item is paid for with bills of 50, 100 and 200. The exact price wins, and anything more loses.
 namespace MiniGames::BuyItems {
 
-class Price : public MiniGameController {
+class Price : public TapController {
 public:
     // Adds to the amount paid, and shows the sum.
     void Pay(int value);
@@ -21,8 +22,6 @@ public:
 private:
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     std::vector<int> priceint{300, 350, 400, 450, 500, 550, 150};
     // Whether the first touch is still to be reported.

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/particles/particle_system.h"
+#include "game/minigames/common/tap_controller.h"
 #include "game/minigames/puzzles/cardpairing/model_manager.h"
 
 // A photo shows two of eight people. Tapping a man and a woman brings them together, and the couple of the
 // photo wins the level.
 namespace MiniGames::CardPairing {
 
-class CPGameManager : public MiniGameController {
+class CPGameManager : public TapController {
 public:
     static constexpr int kCouples = 4;
     static inline Ref<CPGameManager> current;
@@ -40,8 +41,6 @@ public:
 private:
     void Awake() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void ChoosePeople();
     Routine Check();

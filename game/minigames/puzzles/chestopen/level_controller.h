@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/minigames/common/tap_controller.h"
 #include "game/minigames/puzzles/chestopen/key_controller.h"
 
 // A man hides in one of several chests, and there are three keys to find him with. The chests take the taps
 // and decide.
 namespace MiniGames::ChestOpen {
 
-class LevelController : public MiniGameController {
+class LevelController : public TapController {
 public:
     enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3 };
 
@@ -30,8 +31,6 @@ public:
 private:
     void Awake() override { instance = this; }
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     LevelStates state = LevelStates::Start;
 };

@@ -6,12 +6,13 @@
 #include "engine/ik/look_at.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 #include "game/shell/camera/camera_controller.h"
 
 namespace MiniGames::ClassRoom {
 
 // Acts out what leads up to each stage of choices: the passing of the note, and the change of scene.
-class GameplayController : public MiniGameController {
+class GameplayController : public TapController {
 public:
     static constexpr float kCaptionScale = 0.07771536f;
     static inline Ref<GameplayController> instance;
@@ -46,8 +47,6 @@ public:
 private:
     void Awake() override { instance = this; }
     void OnTouchDown() override {}
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void TakeNote();
     void SlideNote();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/level_states.h"
+#include "game/minigames/common/tap_controller.h"
 
 // At an evening class, the woman at the next desk slips the player a note behind his girlfriend's back. He
 // has to answer it kindly, and then kiss her after class.
@@ -10,7 +11,7 @@ class GameplayController;
 
 enum class LevelStates { Start = 0, Gameplay = 1, SceneGo = 2, Win = 3, Fail = 4, WaitForNext = 5 };
 
-class LevelController : public LevelWithStates<LevelStates> {
+class LevelController : public LevelWithStates<LevelStates, TapController> {
 public:
     static inline Ref<LevelController> instance;
 
@@ -24,8 +25,6 @@ private:
     void Awake() override { instance = this; }
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     // Whether the level has been up for long enough to take its first touch.
     bool wait = false;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/minigames/common/tap_controller.h"
 #include "game/minigames/puzzles/cupmix/cup_mixer.h"
 #include "game/minigames/puzzles/cupmix/level_controller.h"
 
 namespace MiniGames::CupMix {
 
 // Starts the shuffle on the first touch.
-class GamePlay : public MiniGameController {
+class GamePlay : public TapController {
 public:
     Ref<CupMixer> cupMixer;
 
@@ -15,8 +16,6 @@ public:
 
 private:
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
     void OnLevelStateChanged(LevelState state);
 };
 

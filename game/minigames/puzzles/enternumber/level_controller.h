@@ -2,6 +2,7 @@
 
 #include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 
 // Typing the three digits of a price tag on a keypad of four keys wins. A wrong entry only clears the
 // display.
@@ -9,7 +10,7 @@ namespace MiniGames::EnterNumber {
 
 enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
 
-class LevelController : public LevelWithStates<LevelStates> {
+class LevelController : public LevelWithStates<LevelStates, TapController> {
 public:
     static constexpr float kKeypadScale = 0.1151367f;
     static inline Ref<LevelController> instance;
@@ -25,8 +26,6 @@ private:
     void Awake() override { instance = this; }
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void WaitForStart();
 };

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "game/minigames/common/level_states.h"
 #include "game/minigames/common/staging.h"
+#include "game/minigames/common/tap_controller.h"
 #include "game/shell/input/drag_rigidbody.h"
 
 // A room is searched for clues, by dragging props aside, opening what is soft and smashing what breaks.
@@ -12,7 +13,7 @@ namespace MiniGames::FindClues {
 
 enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3, WaitForNext = 4 };
 
-class LevelController : public LevelWithStates<LevelStates> {
+class LevelController : public LevelWithStates<LevelStates, TapController> {
 public:
     static inline Ref<LevelController> instance;
 
@@ -26,8 +27,6 @@ public:
 private:
     void Awake() override { instance = this; }
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 };
 
 }  // namespace MiniGames::FindClues

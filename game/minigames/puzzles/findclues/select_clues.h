@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 namespace MiniGames::FindClues {
 
 // Acts on what a touch lands on, by its tag.
-class SelectClues : public MiniGameController {
+class SelectClues : public TapController {
 public:
     static constexpr const char* kClueTag = "Clue";
     static constexpr const char* kSoftTag = "Blendable";
@@ -18,8 +19,6 @@ public:
 
 private:
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void Pick(Object& clue);
     void OpenOrClose(Object& soft);

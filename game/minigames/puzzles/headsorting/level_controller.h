@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 // Heads stand scattered over shelves of four places. Dragging one onto another place swaps the two, and a
 // shelf of four alike locks. The level is won when every kind has its shelf, and cannot be lost.
@@ -11,7 +12,7 @@ inline constexpr StoredCounter kHeadReturn{"HeadReturn"};
 // As many as a shelf has places.
 inline constexpr int kHeadsOfAKind = 4;
 
-class LevelController : public MiniGameController {
+class LevelController : public TapController {
 public:
     enum class LevelStates { Start = 0, Gameplay = 1, Win = 2, Fail = 3 };
 
@@ -36,8 +37,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     LevelStates state = LevelStates::Start;
     // Whether the heads have had the time to learn their homes.

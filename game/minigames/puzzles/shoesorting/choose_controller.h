@@ -4,11 +4,12 @@
 
 #include "engine/render/camera.h"
 #include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/tap_controller.h"
 
 namespace MiniGames::ShoeSorting {
 
 // Takes the taps on the pile, and judges each two picks by their names.
-class ChooseController : public MiniGameController {
+class ChooseController : public TapController {
 public:
     // Of a thing in the pile, which has a collider and a rigid body, and of one that has been picked.
     static constexpr const char* targetTag = "Target";
@@ -34,8 +35,6 @@ public:
 
 private:
     void OnTouchDown() override;
-    void OnTouchUp() override {}
-    void OnDrag() override {}
 
     void Pick(Object& thing);
     void CarryPairOff();
