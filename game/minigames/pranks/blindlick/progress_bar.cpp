@@ -3,16 +3,10 @@
 #include "engine/ui/ui_tweens.h"
 
 namespace MiniGames::BlindLick {
-namespace {
-
-constexpr float kFillPerSecond = 0.1f;
-
-}  // namespace
 
 void ProgressBar::Progress() {
     if (blindLickLevelController->State() != LevelState::Gameplay) return;
-    progressbar->SetFillAmount(progressbar->FillAmount() + kFillPerSecond * Time::Delta());
-    if (!check || progressbar->FillAmount() < completeAmount) return;
+    if (!FillForAFrame(completeAmount) || !check) return;
     check = false;
     WinNow();
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/ui/image.h"
+#include "game/minigames/common/held_bar.h"
 #include "game/minigames/pranks/blindlick/blind_lick_level_controller.h"
 
 namespace MiniGames::BlindLick {
 
 // Fills with the licks, and brings up the choice when it reaches its mark.
-class ProgressBar : public Behaviour {
+class ProgressBar : public HeldBar {
 public:
     static constexpr float kUsualMark = 0.712f;
 
-    Ref<Image> progressbar;
     Ref<BlindLickLevelController> blindLickLevelController;
     float completeAmount = kUsualMark;
 

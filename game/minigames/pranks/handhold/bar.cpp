@@ -4,16 +4,10 @@
 #include "game/minigames/pranks/handhold/level_controller.h"
 
 namespace MiniGames::HandHold {
-namespace {
-
-constexpr float kFillPerSecond = 0.1f;
-
-}  // namespace
 
 void Bar::Progress() {
     if (LevelController::current->State() != LevelState::GamePlay) return;
-    progressbar->SetFillAmount(progressbar->FillAmount() + kFillPerSecond * Time::Delta());
-    if (progressbar->FillAmount() < kMark || !check) return;
+    if (!FillForAFrame(kMark) || !check) return;
 
     LevelController::current->UpdateLevelState(LevelState::Win);
     you->SetActive(false);

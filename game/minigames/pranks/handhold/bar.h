@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/ui/image.h"
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/held_bar.h"
 
 namespace MiniGames::HandHold {
 
 // The progress bar, which wins the level at its mark. Its object starts at scale zero.
-class Bar : public Behaviour {
+class Bar : public HeldBar {
 public:
     static constexpr float kMark = 0.712f;
     static constexpr float kOpenScale = 2;
 
-    Ref<Image> progressbar;
     // At the win, the banner pops up and the marker over the player goes.
     Ref<Object> yougogirl;
     Ref<Object> you;

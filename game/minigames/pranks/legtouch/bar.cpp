@@ -3,11 +3,6 @@
 #include "game/minigames/pranks/legtouch/level_controller.h"
 
 namespace MiniGames::LegTouch {
-namespace {
-
-constexpr float kFillPerSecond = 0.1f;
-
-}  // namespace
 
 void Bar::Open() {
     ScaleTo(kOpenScale);
@@ -24,8 +19,7 @@ void Bar::ScaleTo(float scale) {
 void Bar::Progress() {
     LevelController& level = *LevelController::current;
     if (level.State() != LevelState::GamePlay) return;
-    progressbar->SetFillAmount(progressbar->FillAmount() + Time::Delta() * kFillPerSecond);
-    if (progressbar->FillAmount() < kWinningFill) return;
+    if (!FillForAFrame(static_cast<float>(kWinningFill))) return;
 
     blow->Play();
     level.UpdateLevelState(LevelState::Win);

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "engine/ui/image.h"
-#include "game/minigames/common/mini_game.h"
+#include "game/minigames/common/held_bar.h"
 
 namespace MiniGames::LegTouch {
 
 // The progress bar, which wins the level when it is filled far enough. Its object starts at scale zero.
-class Bar : public Behaviour {
+class Bar : public HeldBar {
 public:
     static constexpr double kWinningFill = 0.712;
     static constexpr float kOpenScale = 2;
 
-    Ref<Image> progressbar;
     // Both show at the win.
     Ref<ParticleSystem> blow;
     Ref<Object> perfect;
