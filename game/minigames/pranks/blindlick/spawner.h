@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
+#include "game/minigames/common/spawning.h"
 #include "game/minigames/pranks/blindlick/visuals.h"
 
 namespace MiniGames::BlindLick {
@@ -12,17 +13,11 @@ class Spawner : public Behaviour {
 public:
     static constexpr int kUsualHeroineOutfit = 8;
 
-    struct Player {
-        enum class PlayerGeneder { Man = 0, Woman = 1 };
-
-        PlayerGeneder PlayerGender = PlayerGeneder::Man;
-        Ref<Object> playerPos;
-        Ref<BlindLick::Visuals> playerVisual;
-    };
+    using Player = PlayerSlot<BlindLick::Visuals, Gender::Man>;
 
     struct Couple {
-        enum class CoupleRGneder { Man = 0, Woman = 1 };
-        enum class CoupleLGneder { Man = 0, Woman = 1 };
+        using CoupleRGneder = Gender;
+        using CoupleLGneder = Gender;
 
         CoupleRGneder targetGender = CoupleRGneder::Man;
         Ref<Object> targetPos;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
+#include "game/minigames/common/spawning.h"
 #include "game/minigames/pranks/handhold/bar.h"
 #include "game/minigames/pranks/handhold/level_controller.h"
 #include "game/minigames/pranks/handhold/visuals.h"
@@ -14,9 +15,9 @@ namespace MiniGames::HandHold {
 // Spawns the three walkers, takes the touches, and directs the endings (characters_endings.cpp).
 class Characters : public MiniGameController {
 public:
-    enum class PlayerGender { Man = 0, Woman = 1 };
-    enum class CoupleLeftGender { Man = 0, Woman = 1 };
-    enum class CoupleRightGender { Man = 0, Woman = 1 };
+    using PlayerGender = Gender;
+    using CoupleLeftGender = Gender;
+    using CoupleRightGender = Gender;
 
     static constexpr int kWalkCamera = 0;
     static constexpr int kEndingCamera = 2;

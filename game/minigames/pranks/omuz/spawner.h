@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/template.h"
+#include "game/minigames/common/spawning.h"
 #include "game/minigames/pranks/omuz/hand_holder.h"
 
 namespace MiniGames::Omuz {
@@ -13,19 +14,12 @@ public:
     // The entry of a template's clothes that the player wears. A couple wears the entry of its own index.
     static constexpr int kPlayerClothes = 8;
 
-    struct Player {
-        enum class PlayerGeneder { Man = 0, Woman = 1 };
-
-        PlayerGeneder PlayerGender = PlayerGeneder::Woman;
-        Ref<Object> playerPos;
-        // Filled at the spawn.
-        Ref<Omuz::Visuals> playerVisual;
-    };
+    using Player = PlayerSlot<Omuz::Visuals, Gender::Woman>;
 
     // The right member gives the right hand, and is the one who gets bumped.
     struct Couples {
-        enum class CoupleRGneder { Man = 0, Woman = 1 };
-        enum class CoupleLGneder { Man = 0, Woman = 1 };
+        using CoupleRGneder = Gender;
+        using CoupleLGneder = Gender;
 
         CoupleRGneder RightGender = CoupleRGneder::Woman;
         Ref<Object> rightPos;

@@ -4,6 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/ik/hand_holding_rig.h"
+#include "game/minigames/common/spawning.h"
 #include "game/minigames/puzzles/cupmix/level_controller.h"
 #include "game/minigames/puzzles/cupmix/visuals.h"
 
@@ -12,7 +13,7 @@ namespace MiniGames::CupMix {
 // Makes the player's character and the couple, and directs them from the drink to the level's result.
 class Charakters : public Behaviour {
 public:
-    enum class Gender { Man = 0, Woman = 1 };
+    using Gender = MiniGames::Gender;
     using PlayerGender = Gender;
     using LeftGender = Gender;
     using RightGender = Gender;
