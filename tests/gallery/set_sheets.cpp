@@ -54,7 +54,7 @@ void DrawSets(Studio& studio) {
          }},
         {"lane",
          [](Scene& scene) {
-             art::Street(scene, {art::Mood::Night, 30, false});
+             art::Street(scene, {art::Mood::Night, false});
              AddCouple(scene);
          }},
     };

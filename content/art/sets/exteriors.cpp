@@ -11,6 +11,8 @@ using engine::Object;
 using engine::PatternKind;
 
 constexpr float kStart = -10;
+// Where a street ends along +z.
+constexpr float kStreetEnd = 30;
 constexpr Paint kPaving = 0xc8c0dc;
 
 engine::Pattern Flagstones(Paint color) {
@@ -156,11 +158,10 @@ Object& Street(Object& parent, const StreetOptions& options) {
     // A high sun behind the camera keeps the houses' shadows off the pavement.
     Light(street, options.mood).toSun = {options.withRoad ? .25f : -.06f, .8f, -.6f};
     Ground(street, kPaving.Darker(.1f));
-    Path(street, {.at = {0, 0, (options.length + kStart) / 2}},
-         {kShopLine * 2 - .1f, options.length - kStart});
-    if (options.withRoad) AddRoad(street, options.length);
+    Path(street, {.at = {0, 0, (kStreetEnd + kStart) / 2}}, {kShopLine * 2 - .1f, kStreetEnd - kStart});
+    if (options.withRoad) AddRoad(street, kStreetEnd);
 
-    for (int plot = 0; kStart + plot * kShopWidth < options.length; ++plot) {
+    for (int plot = 0; kStart + plot * kShopWidth < kStreetEnd; ++plot) {
         const float z = kStart + (plot + .5f) * kShopWidth;
         Shop(street, {.at = {-kShopLine, 0, z}, .facing = 90}, plot);
         Shop(street, {.at = {options.withRoad ? 10.5f : kShopLine, 0, z}, .facing = -90}, plot + 13);
@@ -180,11 +181,11 @@ Object& Street(Object& parent, const StreetOptions& options) {
         }
     }
     for (int plot = 0; plot < 5; ++plot) {
-        Shop(street, {.at = {(plot - 1.3f) * kShopWidth, 0, options.length + 6}, .facing = 180}, plot + 5);
+        Shop(street, {.at = {(plot - 1.3f) * kShopWidth, 0, kStreetEnd + 6}, .facing = 180}, plot + 5);
     }
-    Skyline(street, {.at = {0, 0, options.length + 40}, .facing = 180});
+    Skyline(street, {.at = {0, 0, kStreetEnd + 40}, .facing = 180});
     Skyline(street, {.at = {0, 0, kStart - 40}});
-    Cloud(street, {.at = {3, 22, options.length + 30}, .scale = 1.8f});
+    Cloud(street, {.at = {3, 22, kStreetEnd + 30}, .scale = 1.8f});
     return street;
 }
 

@@ -43,13 +43,11 @@ engine::Object& Park(engine::Object& parent, const ParkOptions& options = {});
 
 struct StreetOptions {
     Mood mood = Mood::Day;
-    // How far the street runs along +z. It begins at z = -10.
-    float length = 30;
     // With a road, it lies to the right of the pavement. Without, shops stand on both sides.
     bool withRoad = true;
 };
 
-// A pavement along z that is free from x = -2 to 2, with shop fronts at x = -3.2.
+// A pavement from z = -10 to 30 that is free from x = -2 to 2, with shop fronts at x = -3.2.
 engine::Object& Street(engine::Object& parent, const StreetOptions& options = {});
 
 }  // namespace art

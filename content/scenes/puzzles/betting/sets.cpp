@@ -135,7 +135,7 @@ void BoxingRing(Object& parent) {
 void SaleStreet(Object& parent, float startZ) {
     constexpr float kHalfWidth = 1.1f;
     constexpr float kRunOut = 4;
-    Object& street = art::Street(parent, {.length = 30, .withRoad = false});
+    Object& street = art::Street(parent, {.withRoad = false});
     const float length = startZ + 1 + kRunOut;
     Shape track;
     track.Block({2 * kHalfWidth, 0.008f, length}, 0xf0705c, 0.002f).At(0, 0, length / 2 - kRunOut);
