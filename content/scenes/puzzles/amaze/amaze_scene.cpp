@@ -3,6 +3,7 @@
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/puzzles/amaze/sets.h"
 #include "content/scenes/puzzles/amaze/swipe_coach.h"
+#include "content/scenes/puzzles/amaze/trail.h"
 #include "content/scenes/stage.h"
 #include "game/minigames/puzzles/amaze/fx_controller.h"
 #include "game/minigames/puzzles/amaze/game_events.h"
@@ -17,7 +18,10 @@ using namespace amaze;
 constexpr Framing kMazeView{.from = {0, 15.2f, -13.2f}, .towards = {0, 0, 0.45f}, .fieldOfView = 29.5f};
 // For each of the rules' directions.
 constexpr float kFacings[] = {0, 180, 90, -90};
-constexpr Vec3 kBehindHer{0.22f, 0, -0.52f};
+// Larger than life, so that the people read at a glance against the maze; a corridor still takes two abreast.
+constexpr float kPeopleScale = 1.3f;
+// How far behind her, along her track, a husband she has won runs.
+constexpr float kHusbandGap = 0.62f;
 
 // One maze with those who live in it.
 struct Venue {
@@ -33,13 +37,17 @@ Characters& AddCharacter(Object& holder, const art::Person& actor) {
 }
 
 Characters& AddPlayer(Object& mover) {
-    const art::Person& actor = art::Woman(mover, {.facing = 180, .look = looks::Heroine()});
+    const art::Person& actor =
+        art::Woman(mover, {.facing = 180, .scale = kPeopleScale, .look = looks::Heroine()});
     actor.animator->OnInteger("idle", 0, clips::HandOnHip()).State("Win", clips::Cheer());
     actor.animator->OnTrigger("idlePlayer", clips::HandOnHip()).OnTrigger("run", clips::Run()).Fade(0.08f);
     Characters& player = AddCharacter(mover, actor);
     player.isPlayer = true;
     player.player = actor.root;
-    player.husbandPos = actor.root->Create("HusbandPlace", kBehindHer);
+    Object& husbandPlace = mover.Create("HusbandPlace");
+    husbandPlace.Add<Trail>().leader = mover;
+    husbandPlace.Get<Trail>().gap = kHusbandGap;
+    player.husbandPos = husbandPlace;
     for (std::size_t way = 0; way < player.turnPos.size(); ++way) {
         player.turnPos[way] = art::Group(mover, "Facing", {.facing = kFacings[way]});
     }
@@ -57,15 +65,17 @@ GamePlay& AddMover(Scene& scene, Behaviours& behaviours) {
 }
 
 Venue AddCouple(Object& envo, const Maze& maze, GamePlay& play, const art::Look& his, const art::Look& hers) {
-    const art::Person& husband =
-        art::Man(envo, {.at = Maze::PositionOf(maze.Find('H')), .facing = 180, .look = his});
+    const art::Person& husband = art::Man(
+        envo, {.at = Maze::PositionOf(maze.Find('H')), .facing = 180, .scale = kPeopleScale, .look = his});
     husband.animator->OnInteger("idle", 1, clips::Wave()).State("Win", clips::Dance());
     husband.animator->OnTrigger("idlePlayer", clips::Lovestruck())
         .OnTrigger("run", clips::HappyRun())
         .Fade(0.08f);
-    const art::Person& wife = art::Woman(
-        envo,
-        {.at = Maze::PositionOf(maze.Find('W')), .facing = 165, .look = hers, .detail = art::Detail::Low});
+    const art::Person& wife = art::Woman(envo, {.at = Maze::PositionOf(maze.Find('W')),
+                                                .facing = 165,
+                                                .scale = kPeopleScale,
+                                                .look = hers,
+                                                .detail = art::Detail::Low});
     wife.animator->OnInteger("idle", 1, clips::PhoneCall()).OnTrigger("react", clips::Tantrum());
 
     Object& goal = art::EmojiMark(*husband.head, "💘", {0, 0.42f, 0});
@@ -148,8 +158,9 @@ void AddArrows(const LevelController& level) {
 void Celebrate(const Characters& player) {
     const Vec3 exit = player.GetObject().Position();
     const float inwards = exit.x > 0 ? -1.0f : 1.0f;
-    TweenRotate(*player.player, {0, 180, 0}, 0.25f);
-    TweenLocalMove(*player.husbandPos, {-0.8f * inwards, 0, 0}, 0.25f);
+    player.husbandPos->Get<Trail>().SetEnabled(false);
+    for (Object* dancer : {&*player.player, &*player.husbandPos}) TweenRotate(*dancer, {0, 180, 0}, 0.25f);
+    TweenLocalMove(*player.husbandPos, {0.8f * inwards, 0, 0}, 0.25f);
     for (Animator* animator : player.GetObject().FindAllInChildren<Animator>()) animator->Play("Win");
     const Vec3 middle = exit + Vec3(0.4f * inwards, 1.2f, 0);
     AddCamera(player.GetScene(),
