@@ -1,5 +1,8 @@
 #include "content/scenes/puzzles/amaze/sets.h"
 
+#include <array>
+#include <cstdint>
+
 #include "content/scenes/stage.h"
 
 namespace content::amaze {
@@ -62,6 +65,24 @@ void AddHedges(Object& scenery, const Maze& maze) {
     art::PlaceBackdrop(scenery, "Blooms", blooms);
 }
 
+// A tile that glows softly in each cell, in turn magenta, blue and violet, as on a dance floor that lights
+// up. The colours stay deep, so that the walls' neon, the people and the arrows stand out against them.
+void AddDanceFloor(Object& scenery) {
+    constexpr std::array<std::uint32_t, 3> kGlows{0xa8389a, 0x3070c0, 0x6a44c8};
+    constexpr float kTileHeight = 0.012f;
+    Shape tiles;
+    tiles.Flat(kMazeSize, 0x2a1c66).At(0, -0.002f, 0);
+    for (int row = 0; row < Maze::kRows; ++row) {
+        for (int column = 0; column < Maze::kColumns; ++column) {
+            const Paint glow = kGlows.at((row + 2 * column) % kGlows.size());
+            tiles.Box({0.84f * Maze::kCellSize.x, kTileHeight, 0.84f * Maze::kCellSize.y}, glow, 0.004f)
+                .Glowing(0.3f)
+                .At(Maze::PositionOf({column, row}) + Vec3(0, kTileHeight / 2, 0));
+        }
+    }
+    art::PlaceBackdrop(scenery, "DanceFloor", tiles);
+}
+
 void AddSpeaker(Object& scenery, const Vec3& at) {
     Shape speaker;
     speaker.Block({0.62f, 1.15f, 0.5f}, 0x4a4080, 0.05f);
@@ -117,9 +138,9 @@ void BuildGarden(Object& parent, const Maze& maze) {
 void BuildClub(Object& parent, const Maze& maze) {
     constexpr float kHeight = 0.4f;
     Object& scenery = art::Scenery(parent);
-    Illuminate(scenery, art::Mood::Day);
+    Illuminate(scenery, art::Mood::Night);
     AddFloor(scenery, {40, 40}, -0.05f, 0x2c1c68, {PatternKind::Diamonds, Paint(0x38247c), 0.6f});
-    AddFloor(scenery, kMazeSize, 0, 0x8c84f0, {PatternKind::Checker, Paint(0x7868e0), 0.5f});
+    AddDanceFloor(scenery);
     Shape walls;
     for (const Maze::Wall& wall : maze.Walls()) {
         AddWall(walls, wall, {0.2f, kHeight}, 0x2a1860, 0.03f);
