@@ -21,6 +21,15 @@ constexpr Framing kView{.from = {0, 2.3f, -11}, .towards = {0, 2.08f, 0}, .field
 constexpr Vec3 kPlaceSize{0.49f, 0.6f, 0.7f};
 constexpr float kWidestGazeDegrees = 24;
 
+// Each count of kinds has a room of its own, with a velvet that stands out from its walls.
+struct Showcase {
+    art::RoomColors room;
+    art::Paint velvet;
+};
+constexpr std::array kShowcases{Showcase{art::scheme::kTeal, 0x8c1c3c},
+                                Showcase{art::scheme::kPlum, 0x22307c},
+                                Showcase{art::scheme::kSky, 0x4a2080}};
+
 struct Kind {
     const char* name;
     art::Look look;
@@ -191,8 +200,8 @@ void BuildHeadSorting(Scene& scene) {
         dealer.heads3.emplace_back(AddHead(scene, kinds[3]));
     }
 
-    const std::array schemes{art::scheme::kTeal, art::scheme::kPlum, art::scheme::kSky};
-    BuildMuseum(scene, schemes.at(dealer.KindCount() % schemes.size()));
+    const Showcase showcase = kShowcases.at(dealer.KindCount() % kShowcases.size());
+    BuildMuseum(scene, showcase.room, showcase.velvet);
     AddCamera(scene, kView);
 
     HintUntilAHeadIsHeld(scene, dealer);

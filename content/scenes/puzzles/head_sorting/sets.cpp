@@ -1,5 +1,7 @@
 #include "content/scenes/puzzles/head_sorting/sets.h"
 
+#include <vector>
+
 namespace content::head_sorting {
 namespace {
 
@@ -16,18 +18,55 @@ constexpr float kBoard = 0.055f;
 constexpr float kTop = BoardHeight(kShelfCount);
 constexpr float kFirstPlace = -kPitch.x * (kPlacesOnAShelf - 1) / 2;
 
-// A board with a velvet mat and an arched niche for each place.
-Shape Tier(Paint lining) {
-    const Paint nicheColor = lining.Lighter(0.16f);
-    Shape place;
-    place.Panel({0.44f, 0.33f}, nicheColor).Turned(0, 180, 0).At(0, 0.165f, kBack - 0.012f);
-    place.Cylinder(0.22f, 0.002f, nicheColor, 0).Sides(24).Turned(-90, 0, 0).At(0, 0.33f, kBack - 0.008f);
-    place.Cylinder(0.16f, 0.016f, paint::kGold, 0.004f).Glossy();
+// A niche is a rectangle under a half disc: this wide, its arch springing at this height.
+constexpr float kNicheHalfWidth = 0.22f;
+constexpr float kArchSpring = 0.33f;
+constexpr float kBeading = 0.012f;
+constexpr Paint kMahogany = 0x7a3a22;
+// The strip lamps that light each shelf from under the board above it.
+constexpr Paint kShowcaseLight = 0xfff2c8;
 
+// Up one side of a niche, over its arch and down the other, for a gold beading.
+std::vector<Vec4> ArchOutline(float z) {
+    constexpr int kArchSteps = 12;
+    std::vector<Vec4> path{{kNicheHalfWidth, 0, z, kBeading}};
+    for (int step = 0; step <= kArchSteps; ++step) {
+        const float angle = art::kHalfTurn * static_cast<float>(step) / kArchSteps;
+        path.emplace_back(kNicheHalfWidth * std::cos(angle), kArchSpring + kNicheHalfWidth * std::sin(angle),
+                          z, kBeading);
+    }
+    path.emplace_back(-kNicheHalfWidth, 0, z, kBeading);
+    return path;
+}
+
+// A velvet niche, lit from above and beaded in gold, with a gold stand and a brass plate on the board's edge.
+Shape Place(Paint velvet) {
+    const Paint litVelvet = velvet.Lighter(0.28f);
+    Shape place;
+    place.Panel({2 * kNicheHalfWidth, kArchSpring}, velvet)
+        .FadingTo(litVelvet)
+        .Turned(0, 180, 0)
+        .At(0, kArchSpring / 2, kBack - 0.012f);
+    place.Cylinder(kNicheHalfWidth, 0.002f, litVelvet, 0)
+        .Sides(24)
+        .Turned(-90, 0, 0)
+        .At(0, kArchSpring, kBack - 0.008f);
+    // In front of the light that a complete shelf switches on.
+    place.Tube(ArchOutline(kBack - 0.04f), paint::kGold).Glossy();
+    place.Cylinder(0.16f, 0.016f, paint::kGold, 0.004f).Glossy();
+    place.Box({0.15f, 0.032f, 0.012f}, paint::kGold, 0.004f).At(0, -kBoard / 2, kFront - 0.006f).Glossy(0.8f);
+    return place;
+}
+
+// A mahogany board with a gilt edge and, under it, the strip lamp of the shelf below.
+Shape Tier(Paint velvet) {
     Shape tier;
-    tier.Box({kWidth, kBoard, kDepth}, paint::kCream).At(0, -kBoard / 2, kMiddle);
+    tier.Box({kWidth, kBoard, kDepth}, kMahogany).At(0, -kBoard / 2, kMiddle).Glossy(0.3f);
     tier.Box({kWidth, 0.018f, 0.02f}, paint::kGold, 0.006f).At(0, -kBoard / 2, kFront).Glossy();
-    tier.Add(place).At(kFirstPlace, 0, 0).Repeat(kPlacesOnAShelf, {kPitch.x, 0, 0});
+    tier.Box({kWidth - 0.1f, 0.01f, 0.03f}, kShowcaseLight, 0.004f)
+        .At(0, -kBoard - 0.005f, kFront + 0.05f)
+        .Glowing();
+    tier.Add(Place(velvet)).At(kFirstPlace, 0, 0).Repeat(kPlacesOnAShelf, {kPitch.x, 0, 0});
     return tier;
 }
 
@@ -36,7 +75,18 @@ Shape Frame(Paint color) {
     const float base = BoardHeight(0) - kBoard;
     Shape frame;
     frame.Block({0.11f, kTop, kDepth + 0.04f}, color, 0.03f).At(side, 0, kMiddle).MirrorX();
+    frame
+        .Rod({side - 0.055f, 0, kFront - 0.025f}, {side - 0.055f, kTop, kFront - 0.025f}, 0.012f,
+             paint::kGold)
+        .Glossy()
+        .MirrorX();
     frame.Block({kWidth + 0.34f, 0.14f, kDepth + 0.12f}, color, 0.04f).At(0, kTop - kBoard, kMiddle);
+    frame.Box({kWidth + 0.3f, 0.02f, 0.02f}, paint::kGold, 0.008f)
+        .At(0, kTop - kBoard, kFront - 0.06f)
+        .Glossy();
+    frame.Box({kWidth - 0.1f, 0.01f, 0.03f}, kShowcaseLight, 0.004f)
+        .At(0, kTop - kBoard - 0.005f, kFront + 0.05f)
+        .Glowing();
     frame.Block({kWidth, base, kDepth}, color.Darker(0.12f)).At(0, 0, kMiddle);
     frame.Block({0.92f, base - 0.2f, 0.03f}, color.Lighter(0.12f)).At(0.51f, 0.11f, kFront).MirrorX();
     frame.Ball(0.035f, paint::kGold).At(0.14f, 0.36f, kFront - 0.03f).Glossy().MirrorX();
@@ -49,20 +99,35 @@ Shape Frame(Paint color) {
     return frame;
 }
 
+// A pool of warm light on the back of each niche, as from a spotlight above it, which lifts the heads off
+// the velvet.
+void Spotlight(Object& parent) {
+    constexpr float kPoolSize = 0.62f;
+    constexpr Paint kSpotlightColor = 0xffd9a0;
+    for (int shelf = 0; shelf < kShelfCount; ++shelf) {
+        for (int place = 0; place < kPlacesOnAShelf; ++place) {
+            const Vec3 at{kFirstPlace + kPitch.x * static_cast<float>(place),
+                          BoardHeight(shelf) + kArchSpring, kBack - 0.04f};
+            art::Halo(parent, at, kPoolSize, kSpotlightColor);
+        }
+    }
+}
+
 }  // namespace
 
-void BuildMuseum(Scene& scene, const art::RoomColors& colors) {
+void BuildMuseum(Scene& scene, const art::RoomColors& colors, Paint velvet) {
     const art::RoomShell room = art::Room(scene, {.colors = colors, .back = kBack + 0.06f, .front = -14});
     auto& light = *room.root.FindInChildren<Lighting>();
-    light.toSun = {-0.25f, 0.3f, -0.9f};
+    // From high on the left, so that each bust throws its shadow into its niche.
+    light.toSun = {-0.3f, 0.55f, -0.78f};
     light.shadowCentre = Vec3(0, 2, 0);
 
-    const Paint lining = colors.dado.Darker(0.3f);
     Shape shelves;
-    shelves.Block({kWidth, kTop, 0.02f}, lining, 0).At(0, 0, kBack + 0.01f);
-    shelves.Add(Tier(lining)).At(0, BoardHeight(0), 0).Repeat(kShelfCount, {0, kPitch.y, 0});
+    shelves.Block({kWidth, kTop, 0.02f}, velvet.Darker(0.35f), 0).At(0, 0, kBack + 0.01f);
+    shelves.Add(Tier(velvet)).At(0, BoardHeight(0), 0).Repeat(kShelfCount, {0, kPitch.y, 0});
     art::PlaceBackdrop(room.root, "Shelves", shelves);
     art::PlaceBackdrop(room.root, "Frame", Frame(colors.drapes));
+    Spotlight(room.root);
 
     art::Bunting(room.root, room.OnBackWall(0, kTop + 0.95f, 0.05f), 3);
     art::Rug(room.root, {.at = {0, 0, -1.6f}}, 1.15f, colors.upholstery);

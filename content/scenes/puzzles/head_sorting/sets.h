@@ -17,8 +17,8 @@ constexpr float BoardHeight(int shelf) {
     return 0.62f + kPitch.y * static_cast<float>(shelf);
 }
 
-// The showcase in its room. Both take their colours from `colors`.
-void BuildMuseum(Scene& scene, const art::RoomColors& colors);
+// The showcase in its room, which takes its colours from `colors`; its niches are lined with `velvet`.
+void BuildMuseum(Scene& scene, const art::RoomColors& colors, art::Paint velvet);
 
 // The lit back wall of a shelf that is complete, white and switched off, for a parent on the board.
 Object& ShelfLight(Object& shelf);
