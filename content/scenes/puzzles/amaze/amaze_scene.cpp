@@ -145,7 +145,8 @@ void AddArrows(const LevelController& level) {
     const std::array<const bool*, 4> isOpen{&play.Up, &play.Down, &play.Right, &play.Left};
     for (std::size_t way = 0; way < isOpen.size(); ++way) {
         Object& facing = *play.playerCharacters->turnPos[way];
-        const Vec3 at = way == SellectorTrigger::Turner::up ? Vec3{0, 1.8f, 0.25f} : Vec3{0, 0.3f, 0.5f};
+        const Vec3 overHerHead{0, 1.8f * kPeopleScale, 0.25f};
+        const Vec3 at = way == SellectorTrigger::Turner::up ? overHerHead : Vec3{0, 0.3f, 0.5f};
         Object& shown = art::PlaceBackdrop(facing, "Arrow", arrow, {.at = at});
         art::Pulse(shown, 0.15f, 0.7f);
         EachFrame(facing, [&level, &shown, open = isOpen[way]] {
