@@ -113,13 +113,15 @@ void Visuals::PlayWinButtonAngry() {
 }
 
 void Visuals::PlayCauthLoseYellAnim() {
+    animator->SetTrigger("exitIdle");
     animator->SetBool("yell", true);
-    LeaveIdle("standuplose");
+    animator->SetTrigger("standuplose");
 }
 
 void Visuals::PlayCauthLoseReactAnim() {
+    animator->SetTrigger("exitIdle");
     animator->SetBool("react", true);
-    LeaveIdle("standuplose");
+    animator->SetTrigger("standuplose");
 }
 
 void Visuals::Move(const Vec3& position, float time) {
