@@ -16,9 +16,16 @@ namespace {
 using namespace omuz;
 using namespace MiniGames::Omuz;
 
-constexpr Framing kWalkView{.from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30};
+constexpr Framing kWalkView{
+    .from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30, .blendSeconds = 1.2f};
 constexpr Framing kBooksView{
-    .from = {-0.06f, 2.9f, -5.9f}, .towards = {-0.06f, 0.78f, 0.2f}, .fieldOfView = 37};
+    .from = {-0.1f, 2.5f, -4.8f}, .towards = {-0.1f, 0.92f, 0.3f}, .fieldOfView = 39};
+// Before the walk, a look from higher up takes in the first two couples, so that the bookworm is seen at
+// once.
+constexpr Framing kOpeningView{.from = {1.2f, 8.4f, -8.3f}, .towards = {0.1f, 0.4f, 4.7f}, .fieldOfView = 40};
+// The rules know the books camera by its place in the list; these two are the scene's own.
+constexpr int kWalkCamera = 0;
+constexpr int kOpeningCamera = 2;
 
 constexpr float kFirstCouple = 5.5f;
 constexpr float kCouplePitch = 6.5f;
@@ -26,6 +33,8 @@ constexpr float kCouplePitch = 6.5f;
 constexpr float kReach = 2.1f;
 // How far ahead a tag comes out from under the shell's label.
 constexpr float kTagRange = 5.5f;
+// Before the walk the tags of the couples within this reach are up, to be read from the opening view.
+constexpr float kOpeningTagRange = 13;
 // Clear of the faces in the close view.
 constexpr Placement kLowBanner{.anchor = anchor::kBottom, .at = {0, 150}};
 
@@ -61,9 +70,10 @@ void AddSigns(Object& couple, const Kind& kind, const LevelController& level) {
     EachFrame(couple, [&, tag] {
         const float ahead = couple.Position().z - level.move->dollyCart->position;
         const bool isWithinReach = ahead < kReach;
+        const float range = level.State() <= LevelState::Ready ? kOpeningTagRange : kTagRange;
         signs.SetActive(level.State() <= LevelState::GamePlay && ahead > -0.3f);
         tag.label.text = isWithinReach ? kind.withinReach : kind.fromAfar;
-        tag.root.SetLocalScale((isWithinReach ? 1.5f : 1.1f) * art::Ramp(kTagRange + 0.5f, kTagRange, ahead) *
+        tag.root.SetLocalScale((isWithinReach ? 1.5f : 1.1f) * art::Ramp(range + 0.5f, range, ahead) *
                                art::Ramp(-0.3f, 0, ahead));
     });
 }
@@ -118,7 +128,8 @@ void AddCaptions(Object& hud, LevelController& level, GameEvents& events, Object
     Object& playerPos = *level.spawner->player.playerPos;
     Object& task = art::StartBanner(hud, "😈", "Bump the bookworm!").root;
     Object& you = art::YouMarker(playerPos, {0, 1.92f, 0});
-    level.OnLevelStateChanged.Add(hud, [&](LevelState) {
+    level.OnLevelStateChanged.Add(hud, [&](LevelState state) {
+        if (state == LevelState::GamePlay) level.cameraController->ChangeCamera(kWalkCamera);
         TweenScale(task, 0, 0.5f).Ease(Ease::InBack);
         you.SetActive(false);
         level.behaviours->TutorialOnce->Kill();
@@ -167,7 +178,8 @@ void BuildOmuz(Scene& scene) {
 
     Object& focus = scene.Create("BumpedCouple");
     StageTheBump(level, focus);
-    level.cameraController = AddCameras(focus, {kWalkView, kBooksView});
+    level.cameraController = AddCameras(focus, {kWalkView, kBooksView, kOpeningView});
+    level.cameraController->ChangeCamera(kOpeningCamera);
     VirtualCamera& follower = *level.cameraController->virtualCameras[0];
     follower.GetObject().SetParent(scene);
     follower.FollowFromHere(*spawner.player.playerPos);

@@ -1,5 +1,7 @@
 #include "content/scenes/pranks/omuz/sets.h"
 
+#include <functional>
+
 namespace content::omuz {
 
 namespace {
@@ -99,6 +101,21 @@ Shape FallenPetals(int seed) {
     return petals;
 }
 
+// Beyond the tulips, where the opening view looks down on the lawns: trees, and in turns a bench or a bed.
+void DressLawn(Object& park, const std::function<art::Placement(float, float)>& at, int seed) {
+    art::Placement tree = at(2.2f + 0.9f * Scatter(seed), kBay * (Scatter(seed + 40) - 0.5f));
+    tree.scale = 0.8f + 0.3f * Scatter(seed + 80);
+    art::Tree(park, tree, seed % 3 == 0 ? paint::kLeaf : art::kBlossom);
+    if (seed % 2 == 0) {
+        art::Placement bench = at(1.25f, -0.8f);
+        bench.facing = bench.at.x < 0 ? 90 : -90;
+        art::Bench(park, bench, paint::Bright(seed), 2);
+    } else {
+        art::Flowers(park, at(1.4f, -0.9f), seed);
+        art::Bush(park, at(1.5f, 0.3f), seed % 4 == 1);
+    }
+}
+
 }  // namespace
 
 void HighStreet(Object& parent) {
@@ -151,6 +168,7 @@ void TulipWalk(Object& parent) {
             art::Place(park, "Lantern", Lantern(), at(0.1f, kBay / 2));
             art::Place(park, "Tree", Topiary((bay + (side > 0)) % 2 ? art::kBlossom : paint::kLeaf),
                        at(0.8f, 0.5f));
+            DressLawn(park, at, bay + (side > 0 ? kBays : 0));
         }
     }
     for (int tree = -3; tree < 3; ++tree) {
