@@ -38,7 +38,7 @@ struct Course {
     art::Mood mood;
 };
 
-// One variant's pickups, obstacles and light, switched off.
-Object& AddCourse(Object& parent, const Spline& track, const Course& course);
+// One variant's pickups, obstacles and light, switched off. The obstacles make way for `followers`' men.
+Object& AddCourse(Object& parent, const Spline& track, const Course& course, const Object& followers);
 
 }  // namespace content::runner

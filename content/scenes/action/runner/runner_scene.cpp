@@ -92,14 +92,14 @@ Object& AddGlamourMeter(Object& camera, CollectController& collect) {
     return area;
 }
 
-void LayOutVariants(Scene& scene, RandomSpawner& spawner, Object& heroinesHead) {
+void LayOutVariants(Scene& scene, RandomSpawner& spawner, Object& heroinesHead, const Object& followers) {
     spawner.spli = {Boardwalk(scene), BlossomWalk(scene), RedCarpet(scene)};
     for (int index = 0; index < 3; ++index) {
         AddCouples(*spawner.spli[index], heroinesHead, index * 3);
         spawner.spli[index]->GetObject().SetActive(index == 0);
     }
     const auto course = [&](int track, const Course& plan) -> Object& {
-        return AddCourse(scene, *spawner.spli[track], plan);
+        return AddCourse(scene, *spawner.spli[track], plan, followers);
     };
     spawner.collects = {course(0, {"+.x x.+ +x. .x+ +x. x+. .x+", 3, {"💄", "👠", "👗", "👜"}, Mood::Day}),
                         course(0, {".x+ +x. x.+ x+x +xx .x+ +x.", 3, {"💖", "👗", "🎀", "👛"}, Mood::Sunset})};
@@ -217,7 +217,7 @@ void BuildRunner(Scene& scene) {
 
     auto& spawner = rules.Add<RandomSpawner>();
     spawner.follower = cart;
-    LayOutVariants(scene, spawner, *heroine.head);
+    LayOutVariants(scene, spawner, *heroine.head, followers);
     cart.spline = spawner.spli[0];
 
     auto& gate = rules.Add<WinController>();
