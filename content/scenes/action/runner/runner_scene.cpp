@@ -19,7 +19,7 @@ using art::Mood;
 using LevelStates = LevelController::LevelStates;
 
 enum CameraIndex { kOpeningCamera, kChaseCamera, kFinaleCamera };
-constexpr Framing kOpeningView{.from = {0, 2.3f, -5}, .towards = {0, 1.3f, 0}, .fieldOfView = 44};
+constexpr Framing kOpeningView{.from = {0.3f, 1.9f, -4}, .towards = {0, 1.25f, 0}, .fieldOfView = 44};
 constexpr Framing kChaseView{
     .from = {0, 4.2f, -5.3f}, .towards = {0, 0.9f, 3.3f}, .fieldOfView = 54, .blendSeconds = 0.7f};
 constexpr Framing kFinaleView{

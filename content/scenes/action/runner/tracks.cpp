@@ -1,3 +1,4 @@
+#include "content/art/props/balloon_arch.h"
 #include "content/scenes/action/runner/parts.h"
 #include "engine/physics/collider.h"
 
@@ -34,6 +35,13 @@ void Pave(Object& set, const Spline& track, Paint color, const Pattern& pattern,
     Shape kerbs = Strip(track, -kHalfTrackWidth - 0.15f, -kHalfTrackWidth + 0.05f, 0.02f, kerb);
     kerbs.Add(Strip(track, kHalfTrackWidth - 0.05f, kHalfTrackWidth + 0.15f, 0.02f, kerb));
     art::PlaceBackdrop(set, "Kerbs", kerbs);
+}
+
+// Just past the starting line, so that it stands behind her as she waits.
+constexpr float kStartArch = 2.2f;
+
+void AddStartArch(Object& set, const Spline& track, int firstColor) {
+    art::BalloonArch(set, Along(track, kStartArch), 2 * kHalfTrackWidth + 0.4f, firstColor);
 }
 
 // A chequered line, and behind it a dance floor under a giant heart.
@@ -127,6 +135,7 @@ Spline& Boardwalk(Object& parent) {
         BuildBeachHut(set, Along(track, distance + 4, 4.4f, -120), paint::Bright(bay));
         if (bay % 2 == 1) art::Parasol(set, Along(track, distance + 1, -3.8f), paint::Bright(bay + 2));
     }
+    AddStartArch(set, track, 0);
     AddFinish(set, track);
     return track;
 }
@@ -145,6 +154,7 @@ Spline& BlossomWalk(Object& parent) {
         if (bay % 3 == 0) art::LampPost(set, Along(track, distance, side * -2.9f));
         if (bay % 3 != 0) art::Bush(set, Along(track, distance, side * -3.2f, 90), bay % 3 == 1);
     }
+    AddStartArch(set, track, 3);
     AddFinish(set, track);
     return track;
 }
@@ -166,6 +176,7 @@ Spline& RedCarpet(Object& parent) {
             HangLights(set, Along(track, distance + 1), paint::Bright(bay).Lighter());
     }
     art::Skyline(set, {.at = {0, 0, kEnd + 14}, .facing = 180});
+    AddStartArch(set, track, 5);
     AddFinish(set, track);
     return track;
 }
