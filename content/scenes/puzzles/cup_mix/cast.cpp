@@ -18,6 +18,8 @@ constexpr Vec3 kToPillow{0, kTableTop, -0.52f};
 // The player's way round the table's end, to where she catches the man.
 constexpr Vec3 kWayRound[] = {{-1.12f, 0, 0.3f}, {-1.12f, 0, -0.7f}, {-0.42f, 0, -1}};
 constexpr float kGetawaySpeed = 0.75f;
+// From the sip to the last gulp of the drinking clip.
+constexpr float kGulpSeconds = 0.8f;
 
 // Sways and yawns until the pill strikes, and then snores on the table.
 Clip NodOff() {
@@ -74,11 +76,16 @@ void AddStates(Animator& animator, Side cupHand) {
     }
 }
 
-// Returns the cup, which is hidden. Its parent is the place of a cup in that hand.
+// Returns the cup, which is hidden. Its parent is the place of a cup in that hand. The gulps that follow the
+// first sip empty it.
 Object& AddHeldCup(const art::Person& person, Side side) {
-    Object& cup = PartyCup(art::Hold(person, side, person.root->Create("CupInHand"), kCupGrip));
+    const PartyCupModel held = PartyCup(art::Hold(person, side, person.root->Create("CupInHand"), kCupGrip));
+    Object& cup = held.cup;
     cup.Parent()->SetLocalPosition(cup.Parent()->LocalPosition() + Vec3(0, -0.045f, 0));
     cup.SetActive(false);
+    person.animator->onClipEvent.Add(cup, [&drink = held.drink](const std::string& event) {
+        if (event == "sip") DrinkUp(drink, kGulpSeconds);
+    });
     return cup;
 }
 

@@ -46,7 +46,7 @@ Cup& AddCup(Scene& scene, float x) {
         0.1f / Cup::kRestingScale;
 
     auto& cup = holder.Add<Cup>();
-    Object& model = PartyCup(holder, {.scale = kCupMagnification / Cup::kRestingScale});
+    Object& model = PartyCup(holder, {.scale = kCupMagnification / Cup::kRestingScale}).cup;
     cup.interactionObject = model.Add<InteractionObject>();
     cup.interactionObject->holdSeconds = 0.45f;
     cup.interactionObject->releaseSeconds = 0.3f;

@@ -1,11 +1,19 @@
 #include "content/scenes/puzzles/cup_mix/sets.h"
 
+#include "engine/tween/object_tweens.h"
+
 namespace content::cup_mix {
 namespace {
 
 using art::Paint;
 using art::Shape;
 namespace paint = art::paint;
+
+constexpr float kCupHeight = 0.2f;
+constexpr float kDrinkDepth = 0.004f;
+constexpr float kFullLevel = kCupHeight - 0.001f;
+// Its top just under the top of the cup's inside.
+constexpr float kEmptyLevel = kFullLevel - kDrinkDepth;
 
 void AddTable(Object& set, Paint top, Paint skirt) {
     Shape table;
@@ -67,13 +75,24 @@ void BuildLounge(Object& parent) {
     art::Gift(room.root, {.at = {0.75f, 0, -1.1f}, .facing = 25, .scale = 1.5f}, 0x3ccf9a);
 }
 
-Object& PartyCup(Object& parent, const art::Placement& placement) {
+PartyCupModel PartyCup(Object& parent, const art::Placement& placement) {
+    constexpr Paint kCupRed = 0xf5385a;
     Shape cup;
-    cup.Cone(0.05f, 0.078f, 0.2f, 0xf5385a).Sides(20).Glossy(0.3f);
-    cup.Ring(0.077f, 0.009f, paint::kWhite).Sides(20).At(0, 0.2f, 0);
+    cup.Cone(0.05f, 0.078f, kCupHeight, kCupRed).Sides(20).Glossy(0.3f);
+    cup.Ring(0.077f, 0.009f, paint::kWhite).Sides(20).At(0, kCupHeight, 0);
     cup.Ring(0.065f, 0.006f, paint::kWhite).Sides(20).At(0, 0.11f, 0);
-    cup.Cylinder(0.072f, 0.004f, 0xffb640).Sides(20).At(0, 0.199f, 0);
-    return art::Place(parent, "PartyCup", cup, placement);
+    // The shadowed inside of an empty cup, which the drink covers.
+    cup.Cylinder(0.072f, 0.002f, kCupRed.Darker(0.55f), 0).Sides(20).At(0, kFullLevel, 0);
+    Object& model = art::Place(parent, "PartyCup", cup, placement);
+    Object& drink = art::Place(model, "Drink", Shape().Cylinder(0.072f, kDrinkDepth, 0xffb640).Sides(20),
+                               {.at = {0, kFullLevel, 0}});
+    return {model, drink};
+}
+
+void DrinkUp(Object& drink, float seconds) {
+    TweenLocalMove(drink, {0, kEmptyLevel, 0}, seconds).Ease(Ease::InSine).OnComplete(drink, [&drink] {
+        drink.SetActive(false);
+    });
 }
 
 Object& Pill(Object& parent) {

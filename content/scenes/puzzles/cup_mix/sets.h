@@ -13,8 +13,14 @@ inline constexpr float kCupGrip = 0.09f;
 void BuildBeachBar(Object& parent);
 void BuildLounge(Object& parent);
 
-// All cups look alike.
-Object& PartyCup(Object& parent, const art::Placement& placement = {});
+// All cups look alike. The drink is an object of its own, so that it can go.
+struct PartyCupModel {
+    Object& cup;
+    Object& drink;
+};
+PartyCupModel PartyCup(Object& parent, const art::Placement& placement = {});
+// Sinks the drink below the cup's empty inside over `seconds`, and then hides it.
+void DrinkUp(Object& drink, float seconds);
 // A capsule, centred on its origin.
 Object& Pill(Object& parent);
 

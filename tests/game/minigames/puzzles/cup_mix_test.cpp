@@ -66,6 +66,9 @@ TEST(CupMix, WhoeverGetsThePillSleepsAndOnlyAWinIsCounted) {
             EXPECT_TRUE(cup->IsActive());
             EXPECT_NEAR(cup->Position().y, PlaceOf(mixer.cup1).y, 0.1f) << "it is back on the table";
         }
+        for (const auto& cup :
+             {cast.PlayerVisual->playerCup, cast.LeftVisual->LeftCup, cast.RightVisual->RightCup})
+            EXPECT_FALSE(cup->FindChild("Drink")->IsActive()) << "it has been drunk";
         game.SecondsUntil(isWin ? GameState::Complete : GameState::Fail);
         EXPECT_NEAR(game.Now() - tapped, isWin ? 10.4f : 8.8f, 0.1f);
         EXPECT_EQ(game.Stored(kCounter), isWin ? 1 : 0);
