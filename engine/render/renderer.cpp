@@ -131,17 +131,29 @@ struct Renderer::Passes : Trackable {
 
     void DrawCamera(const Camera& camera) {
         const View view(camera);
-        world.Draw(view);
-        DrawWorldCanvases(view);
-        world.DrawOnTop(view);
-    }
-
-    void DrawWorldCanvases(const View& view) {
         auto graphics = VisibleWorldGraphics({view.viewProjection, view.camera.GetObject().Rotation()});
         std::erase_if(graphics, [&](const PlacedGraphic& placed) {
             return !view.camera.Sees(placed.canvas->GetObject().layer);
         });
-        canvases.Draw(graphics, stats);
+        world.Draw(view, WorldCanvasGuests(view, graphics));
+        world.DrawOnTop(view);
+    }
+
+    // Each world canvas is see-through, and takes its turn among the particles and sprites by its depth.
+    std::vector<gl::SeeThroughGuest> WorldCanvasGuests(const View& view,
+                                                       std::span<const PlacedGraphic> graphics) {
+        std::vector<gl::SeeThroughGuest> guests;
+        for (auto first = graphics.begin(); first != graphics.end();) {
+            const Canvas* canvas = first->canvas;
+            const auto end = std::find_if(first, graphics.end(), [canvas](const PlacedGraphic& placed) {
+                return placed.canvas != canvas;
+            });
+            const std::span<const PlacedGraphic> own(first, end);
+            guests.push_back(
+                {view.DepthOf(canvas->GetObject().Position()), [this, own] { canvases.Draw(own, stats); }});
+            first = end;
+        }
+        return guests;
     }
 
     Quality quality;

@@ -24,13 +24,20 @@ out vec4 o_color;
 void main() { o_color = vec4(v_color, 1.0); }
 )";
 
-// A see-through mesh or quad, waiting for its turn.
+// A see-through mesh, quad or guest, waiting for its turn.
 struct Layer {
     int sortingOrder = 0;
     float depth = 0;
     const MeshDraw* mesh = nullptr;
     const Quad* quad = nullptr;
+    const SeeThroughGuest* guest = nullptr;
 };
+
+void BlendSeeThrough() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
 
 }  // namespace
 
@@ -53,7 +60,7 @@ void WorldPass::EndFrame() {
     store.EndFrame();
 }
 
-void WorldPass::Draw(const View& view) {
+void WorldPass::Draw(const View& view, std::span<const SeeThroughGuest> guests) {
     visibleMeshes.clear();
     for (const MeshDraw& draw : meshes) {
         if (draw.material->color.a > 0 && view.Shows(draw.layer, draw.bounds)) visibleMeshes.push_back(&draw);
@@ -65,7 +72,7 @@ void WorldPass::Draw(const View& view) {
     Clear(view);
     DrawOpaque(view, false);
     if (!view.camera.isOverlay && !view.camera.background) DrawSky();
-    DrawSeeThrough(view, false);
+    DrawSeeThrough(view, false, guests);
 }
 
 void WorldPass::DrawOnTop(const View& view) {
@@ -113,7 +120,7 @@ void WorldPass::DrawSky() {
     stats.CountDraw(2);
 }
 
-void WorldPass::DrawSeeThrough(const View& view, bool onTop) {
+void WorldPass::DrawSeeThrough(const View& view, bool onTop, std::span<const SeeThroughGuest> guests) {
     std::vector<Layer> layers;
     for (const MeshDraw* draw : visibleMeshes) {
         if (!draw->material->IsSeeThrough() || draw->material->alwaysOnTop != onTop) continue;
@@ -123,18 +130,22 @@ void WorldPass::DrawSeeThrough(const View& view, bool onTop) {
         if (draw.alwaysOnTop != onTop) continue;
         layers.push_back({draw.sortingOrder, view.DepthOf(draw.quad.centre), nullptr, &draw.quad});
     }
+    for (const SeeThroughGuest& guest : guests) layers.push_back({0, guest.depth, nullptr, nullptr, &guest});
     std::ranges::stable_sort(layers, {},
                              [](const Layer& layer) { return std::pair(layer.sortingOrder, -layer.depth); });
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    BlendSeeThrough();
     for (const Layer& layer : layers) {
         if (layer.quad) {
             quadBatch.Add(*layer.quad);
-        } else {
-            quadBatch.Flush();
+            continue;
+        }
+        quadBatch.Flush();
+        if (layer.mesh) {
             meshPass.Draw(*layer.mesh);
+        } else {
+            layer.guest->draw();
+            BlendSeeThrough();
         }
     }
     quadBatch.Flush();

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/sprite_quads.h"
 
 namespace engine::gl {
+
+// Something drawn by another pass among the see-through meshes and quads, at its depth from the camera: so a
+// world canvas is hidden by the particles in front of it, and hides those behind it. It may change any state
+// but the target and the viewport.
+struct SeeThroughGuest {
+    float depth = 0;
+    std::function<void()> draw;
+};
 
 // Draws the scenes' meshes, sprites and particles, one camera at a time, into the bound target.
 class WorldPass {
@@ -12,8 +23,9 @@ public:
 
     // Reads the scenes and draws their shadows, which changes the bound target.
     void BeginFrame(const View& shadowViewer);
-    // Clears the target (for an overlay camera, only its depth) and draws what stands in the world.
-    void Draw(const View& view);
+    // Clears the target (for an overlay camera, only its depth) and draws what stands in the world, with the
+    // guests in their places.
+    void Draw(const View& view, std::span<const SeeThroughGuest> guests = {});
     // Draws what is always on top, for the view just given to `Draw`.
     void DrawOnTop(const View& view);
     void EndFrame();
@@ -22,7 +34,7 @@ private:
     void Clear(const View& view) const;
     void DrawOpaque(const View& view, bool onTop);
     void DrawSky();
-    void DrawSeeThrough(const View& view, bool onTop);
+    void DrawSeeThrough(const View& view, bool onTop, std::span<const SeeThroughGuest> guests = {});
 
     SpriteTextures& textures;
     RenderStats& stats;

@@ -191,6 +191,25 @@ TEST_P(RenderTest, SpritesFillFromTheLeftAndShareADrawCallWithParticles) {
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
+TEST_P(RenderTest, AWorldCanvasTakesItsTurnAmongParticlesByDepth) {
+    Object& canvas = AddWorldCanvas(scene.Create("Board", {0, 0, 1}), "Canvas", {100, 100}, 3);
+    canvas.Get<Canvas>().faceCamera = true;
+    AddImage(canvas, "Chalk", Stretched(), kGreen);
+    const auto emitAt = [&](Vec3 at, Color color) {
+        auto& particles = scene.Create("Particles", at).Add<ParticleSystem>();
+        particles.colors = {color};
+        particles.size = 0.8f;
+        particles.popIn = 0;
+        particles.Emit(1);
+    };
+    emitAt({0, 0.7f, 0}, kRed);
+    emitAt({0, -0.7f, 2}, kBlue);
+    Draw();
+
+    EXPECT_TRUE(Shows({0, 0.7f, 0}, kRed)) << "in front of the canvas";
+    EXPECT_TRUE(Shows({0, -0.7f, 0}, kGreen)) << "behind it";
+}
+
 TEST_P(RenderTest, OverlayAndTextureCamerasDrawTheirOwnLayers) {
     const int layer = LayerNamed("Effects");
     camera.cullingMask = ~MaskOf(layer);
