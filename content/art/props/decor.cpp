@@ -108,6 +108,43 @@ Object& WallLamp(Object& parent, const Placement& placement) {
     return placed;
 }
 
+Object& PendantLamp(Object& parent, const Placement& placement, float drop, Paint shade) {
+    constexpr float kRadius = .2f;
+    Shape lamp;
+    lamp.Cylinder(.006f, drop, kIron).At(0, .12f, 0);
+    lamp.Lathe({{kRadius, 0}, {kRadius * .8f, .06f}, {kRadius * .35f, .12f}, {.02f, .14f}}, shade)
+        .Glossy()
+        .TwoSided();
+    lamp.Ball(.06f, kLampLight).Glowing().At(0, .02f, 0);
+    Object& placed = Place(parent, "PendantLamp", lamp, placement);
+    Halo(placed, {0, -.02f, 0}, .9f);
+    return placed;
+}
+
+Object& LightingTruss(Object& parent, const Placement& placement, float length,
+                      std::span<const Paint> colors) {
+    constexpr float kSpacing = .7f;
+    Shape truss;
+    for (const float side : {-.09f, .09f}) {
+        truss.Rod({-length / 2, 0, side}, {length / 2, 0, side}, .022f, kSteel).Glossy(.7f);
+    }
+    truss.Rod({0, 0, -.09f}, {.16f, 0, .09f}, .01f, kSteel)
+        .At(-length / 2, 0, 0)
+        .Repeat(static_cast<int>(length / .16f), {.16f, 0, 0});
+    const int lights = std::max(static_cast<int>(length / kSpacing), 1);
+    for (int index = 0; index < lights; ++index) {
+        const float along = (static_cast<float>(index) + .5f) / static_cast<float>(lights) - .5f;
+        Shape spot;
+        spot.Rod({0, 0, 0}, {0, -.1f, 0}, .012f, kIron);
+        spot.Cone(.07f, .1f, .2f, kIron).Glossy().Turned(180, 0, 0).At(0, -.1f, 0);
+        spot.Cylinder(.085f, .01f, colors[static_cast<std::size_t>(index) % colors.size()])
+            .Glowing()
+            .At(0, -.31f, 0);
+        truss.Add(spot).Turned(0, 0, along * 40).At(along * length, 0, 0);
+    }
+    return Place(parent, "LightingTruss", truss, placement);
+}
+
 Object& Rug(Object& parent, const Placement& placement, float radius, Paint color) {
     constexpr Paint kThread = 0xffd9a0;
     Shape rug;

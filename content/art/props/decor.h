@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/art/shapes/place.h"
 
 // What makes a room look lived in. Things for walls have their back at z = 0.
@@ -12,6 +14,14 @@ engine::Object& PottedPlant(engine::Object& parent, const Placement& placement =
 engine::Object& FloorLamp(engine::Object& parent, const Placement& placement = {});
 engine::Object& TableLamp(engine::Object& parent, const Placement& placement = {}, Paint foot = 0xff7f9f);
 engine::Object& WallLamp(engine::Object& parent, const Placement& placement = {});
+// Its shade's rim is at the origin, and it hangs on a cord `drop` metres long: it dresses the top of a tall
+// screen.
+engine::Object& PendantLamp(engine::Object& parent, const Placement& placement = {}, float drop = 1.5f,
+                            Paint shade = 0xffc64a);
+// A bar `length` long along x with spotlights under it, each turned a little outwards and glowing in one of
+// `colors`, in turn: a stage's or a club's ceiling.
+engine::Object& LightingTruss(engine::Object& parent, const Placement& placement, float length,
+                              std::span<const Paint> colors);
 engine::Object& Rug(engine::Object& parent, const Placement& placement = {}, float radius = 1,
                     Paint color = 0x9868cc);
 engine::Object& Cushion(engine::Object& parent, const Placement& placement = {}, Paint color = 0xffc93c);

@@ -57,6 +57,23 @@ void AddMirror(Object& parent, const art::Placement& placement) {
     art::Place(parent, "Mirror", mirror, placement);
 }
 
+// High on the back wall, for a tall screen to find.
+void AddShopSign(Object& parent, const art::Placement& placement, const art::RoomColors& colors) {
+    Shape sign;
+    sign.Box({1.7f, 0.42f, 0.08f}, paint::kGold, 0.04f).Glossy();
+    sign.Box({1.58f, 0.32f, 0.08f}, colors.dado, 0.04f).At(0, 0, 0.02f);
+    for (const float edge : {-0.185f, 0.185f})
+        sign.Ball(0.025f, paint::kLampLight)
+            .Sides(6)
+            .Glowing()
+            .At(-0.78f, edge, 0.05f)
+            .Repeat(8, {0.223f, 0, 0});
+    Object& placed = art::Place(parent, "ShopSign", sign, placement);
+    art::WorldLabel(art::Group(placed, "Name", {.at = {0, 0, 0.08f}, .facing = 180}), "Boutique", {},
+                    {1.2f, 0.28f});
+    for (const float side : {-1.0f, 1.0f}) art::Decal(placed, "👗", 0.42f, {.at = {side * 1.08f, 0, 0.02f}});
+}
+
 void AddBoutique(Scene& scene, const ShoppingTrip& trip) {
     const art::RoomShell room = art::Room(scene, {.colors = trip.colors, .floor = trip.floor});
     Object& root = room.root;
@@ -76,6 +93,9 @@ void AddBoutique(Scene& scene, const ShoppingTrip& trip) {
         }
     }
     art::Bunting(root, room.OnBackWall(0, 2.62f, 0.05f), 3.4f);
+    AddShopSign(root, room.OnBackWall(-0.1f, 2.9f, 0.06f), trip.colors);
+    for (const float side : {-1.0f, 1.0f})
+        art::PendantLamp(root, {.at = {side * 0.95f - 0.1f, 2.6f, 0.4f}}, 3, trip.colors.upholstery);
     art::Gift(root, {.at = {-0.85f, 0, -0.55f}, .facing = 20, .scale = 1.6f}, 0x9a6cf0);
     art::Gift(root, {.at = {0.9f, 0, -0.6f}, .facing = -25, .scale = 1.4f}, 0xff8fc8);
 }
