@@ -123,7 +123,11 @@ Object& PendantLamp(Object& parent, const Placement& placement, float drop, Pain
 
 Object& LightingTruss(Object& parent, const Placement& placement, float length,
                       std::span<const Paint> colors) {
-    constexpr float kSpacing = .7f;
+    constexpr float kSpacing = .8f;
+    // Down and towards the room, so that the lenses show.
+    constexpr float kTowardsRoom = -50;
+    constexpr float kOutwards = 40;
+    constexpr float kLensDrop = .36f;
     Shape truss;
     for (const float side : {-.09f, .09f}) {
         truss.Rod({-length / 2, 0, side}, {length / 2, 0, side}, .022f, kSteel).Glossy(.7f);
@@ -132,17 +136,22 @@ Object& LightingTruss(Object& parent, const Placement& placement, float length,
         .At(-length / 2, 0, 0)
         .Repeat(static_cast<int>(length / .16f), {.16f, 0, 0});
     const int lights = std::max(static_cast<int>(length / kSpacing), 1);
+    std::vector<std::pair<Vec3, Paint>> lenses;
     for (int index = 0; index < lights; ++index) {
         const float along = (static_cast<float>(index) + .5f) / static_cast<float>(lights) - .5f;
+        const Paint color = colors[static_cast<std::size_t>(index) % colors.size()];
+        const Vec3 turn{kTowardsRoom, 0, along * kOutwards};
         Shape spot;
-        spot.Rod({0, 0, 0}, {0, -.1f, 0}, .012f, kIron);
-        spot.Cone(.07f, .1f, .2f, kIron).Glossy().Turned(180, 0, 0).At(0, -.1f, 0);
-        spot.Cylinder(.085f, .01f, colors[static_cast<std::size_t>(index) % colors.size()])
-            .Glowing()
-            .At(0, -.31f, 0);
-        truss.Add(spot).Turned(0, 0, along * 40).At(along * length, 0, 0);
+        spot.Rod({0, 0, 0}, {0, -.12f, 0}, .014f, kIron);
+        spot.Cone(.09f, .13f, .24f, kIron).Glossy().Turned(180, 0, 0).At(0, -.12f, 0);
+        spot.Cylinder(.115f, .012f, color.Lighter(.4f)).Glowing().At(0, -kLensDrop, 0);
+        truss.Add(spot).Turned(turn.x, turn.y, turn.z).At(along * length, 0, 0);
+        const Vec3 lens = engine::FromEuler(turn) * Vec3(0, -kLensDrop - .02f, 0);
+        lenses.emplace_back(lens + Vec3(along * length, 0, 0), color);
     }
-    return Place(parent, "LightingTruss", truss, placement);
+    Object& placed = Place(parent, "LightingTruss", truss, placement);
+    for (const auto& [at, color] : lenses) Halo(placed, at, .7f, color);
+    return placed;
 }
 
 Object& Rug(Object& parent, const Placement& placement, float radius, Paint color) {

@@ -85,10 +85,17 @@ void AddSign(Object& wall, const ClubStyle& style, float height) {
     WorldLabel(Group(wall, "Name", {.at = {0, height, 0.23f}, .facing = 180}), style.name, {}, {2.5f, 0.62f});
 }
 
+// Spotlights in the club's colours, high enough that only a tall screen finds them.
+void AddTruss(Object& wall, const ClubStyle& style, float height) {
+    const Paint colors[] = {style.neon, style.colors.upholstery, style.colors.drapes};
+    LightingTruss(wall, {.at = {0, height, 0.9f}}, 6.4f, colors);
+}
+
 void AddStage(const RoomShell& room, const ClubStyle& style) {
     Object& wall = Group(room.root, "Stage", room.OnBackWall(0));
     PlaceBackdrop(wall, "Lights", LightWall(style));
     AddSign(wall, style, 2.75f);
+    AddTruss(wall, style, 4.3f);
     Shape stage;
     stage.Block({7, 0.35f, 1.5f}, style.colors.dado, 0.04f).At(0, 0, 0.75f);
     stage.Box({7, 0.05f, 0.04f}, style.neon).At(0, 0.3f, 1.51f).Glowing();
@@ -108,6 +115,7 @@ void AddWinnersCorner(const RoomShell& room, const ClubStyle& style) {
     Object& wall = Group(room.root, "WinnersCorner", room.OnFrontWall(0));
     PlaceBackdrop(wall, "Lights", LightWall(style));
     AddSign(wall, style, 3.1f);
+    AddTruss(wall, style, 4.3f);
     for (const float side : {-1.0f, 1.0f}) {
         Decal(wall, style.emblem, 0.7f, {.at = {side * 1.95f, 3.1f, 0.2f}});
         Balloons(wall, {.at = {side * 1.9f, 0, 1.4f}, .scale = 1.4f}, side > 0 ? 1 : 4);
