@@ -33,6 +33,21 @@ private:
     std::function<float()> height;
 };
 
+class Shifter : public Behaviour {
+public:
+    explicit Shifter(std::function<Vec3(const Object& root)> offset) : offset(std::move(offset)) {}
+
+private:
+    void LateUpdate() override {
+        const auto& body = GetObject().Get<Humanoid>();
+        if (body.isLimp) return;
+        Object& pelvis = body.GetBone(Bone::Pelvis);
+        pelvis.SetPosition(pelvis.Position() + offset(GetObject()));
+    }
+
+    std::function<Vec3(const Object& root)> offset;
+};
+
 }  // namespace
 
 VirtualCamera& AddCamera(Object& parent, const Framing& framing) {
@@ -67,6 +82,10 @@ void EachFrame(Object& object, std::function<void()> direct) {
 
 void Lift(const art::Person& person, std::function<float()> height) {
     person.root->Add<Lifter>(std::move(height));
+}
+
+void Shift(const art::Person& person, std::function<Vec3(const Object& root)> offset) {
+    person.root->Add<Shifter>(std::move(offset));
 }
 
 }  // namespace content

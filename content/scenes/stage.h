@@ -46,5 +46,8 @@ void EachFrame(Object& object, std::function<void()> direct);
 // Shows a person that many metres above their root, on top of their clip, except while they are limp.
 // `height` is asked once in every frame.
 void Lift(const art::Person& person, std::function<float()> height);
+// As Lift, by an offset in the world's axes that `offset` works out from the root it is given, so that a
+// copy of the person is shifted by its own.
+void Shift(const art::Person& person, std::function<Vec3(const Object& root)> offset);
 
 }  // namespace content

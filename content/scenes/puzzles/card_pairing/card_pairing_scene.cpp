@@ -48,6 +48,23 @@ void AddPoses(Animator& animator) {
     animator.State("Kiss", clips::Kiss()).State("Clap", clips::Clap());
 }
 
+// The rules glide people straight between their spots and the slots. From the back tier that way runs
+// through the front row, so the body swerves through the row's nearest gap, most where it crosses the row.
+Vec3 SwerveThroughFrontRow(const Person& person) {
+    const Vec3 from = person.firstPosition;
+    const Vec3 to = kSlots[person.gender ? 1 : 0];
+    const Vec3 row = GapInFrontRow(0);
+    if (!person.isLocked || from.z <= row.z) return Vec3(0);
+    const Vec3 way = to - from;
+    const float along = glm::dot(person.GetObject().Position() - from, way) / glm::dot(way, way);
+    const float crossing = (from.z - row.z) / (from.z - to.z);
+    if (along <= 0 || along >= 1) return Vec3(0);
+    const float weight = along < crossing ? glm::smoothstep(0.0f, crossing, along)
+                                          : 1 - glm::smoothstep(crossing, 1.0f, along);
+    const float crossingX = glm::mix(from.x, to.x, crossing);
+    return kRight * (GapInFrontRow(crossingX).x - crossingX) * weight;
+}
+
 Person& AddCandidate(Object& pool, const art::Look& look) {
     const art::Person& actor =
         art::Someone(pool, {.facing = 180, .scale = kPersonScale, .look = look, .detail = art::Detail::Low});
@@ -57,6 +74,7 @@ Person& AddCandidate(Object& pool, const art::Look& look) {
     person.animator = actor.animator;
     actor.root->Add<CapsuleCollider>(0.3f, 1.9f).center = {0, 0.93f, 0};
     actor.root->Add<CapsuleTriggerer>().person = person;
+    Shift(actor, [](const Object& root) { return SwerveThroughFrontRow(root.Get<Person>()); });
     return person;
 }
 

@@ -16,6 +16,7 @@ struct Tier {
     float spacing;
 };
 constexpr Tier kTiers[] = {{0.38f, 0.4f, 0.8f}, {1.17f, 1.6f, 0.9f}};
+constexpr float kSpotsInARow[] = {-1.5f, -0.5f, 0.5f, 1.5f};
 
 void AddTier(Object& scenery, const Tier& tier) {
     const float front = -0.55f;
@@ -65,11 +66,18 @@ std::vector<Ref<Object>> BuildStudio(Object& parent) {
     std::vector<Ref<Object>> spots;
     for (const Tier& tier : kTiers) {
         AddTier(room.root, tier);
-        for (const float place : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+        for (const float place : kSpotsInARow) {
             spots.emplace_back(parent.Create("Spot", {place * tier.spacing, tier.height, tier.z}));
         }
     }
     return spots;
+}
+
+Vec3 GapInFrontRow(float x) {
+    const Tier& front = kTiers[0];
+    // The gaps lie halfway between the spots, and one spot's width beyond the end ones.
+    const float gap = std::clamp(std::round(x / front.spacing), -2.0f, 2.0f) * front.spacing;
+    return {gap, front.height, front.z};
 }
 
 void BuildHolidayBackdrop(Object& parent) {

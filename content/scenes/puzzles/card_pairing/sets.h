@@ -14,6 +14,9 @@ inline constexpr std::array<Vec3, 2> kSlots{Vec3{-0.34f, 0.16f, -1.5f}, Vec3{0.3
 // on the tiers.
 std::vector<Ref<Object>> BuildStudio(Object& parent);
 
+// The middle of the gap in the front tier's row that is nearest to `x`, for a way down from the back tier.
+Vec3 GapInFrontRow(float x);
+
 // A beach at sunset, behind a couple who stand on the parent's origin and are seen from -z.
 void BuildHolidayBackdrop(Object& parent);
 
