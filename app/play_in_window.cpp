@@ -1,10 +1,13 @@
 #include "app/play_in_window.h"
 
+#include "content/scenes/catalogue.h"
+#include "content/scenes/shader_warm_up.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/window/window.h"
 #include "engine/render/renderer.h"
+#include "game/shell/data/data_handler.h"
 #include "sdk/debug_panel.h"
 
 using namespace engine;
@@ -20,6 +23,9 @@ void PlayInWindow(const PlayOptions& options) {
     Calendar::FollowSystemClock();
     Window window(kProductName, options.size);
     Renderer renderer(options.quality);
+    const std::vector<LevelAsset> levels =
+        options.game.levels.empty() ? content::ShippedLevelList() : options.game.levels;
+    renderer.Prepare(content::ShaderUsesToWarm(levels, DataHandler::LevelIndex()));
     const Speaker speaker;
     if (options.debug) sdk::EnableDebugPanel();
 

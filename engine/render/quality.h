@@ -9,4 +9,6 @@ enum class Quality {
     Fast,
 };
 
+inline constexpr int kFullQualitySamples = 4;
+
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/roster.h"
 #include "engine/platform/screen.h"
@@ -18,8 +21,10 @@
 namespace engine {
 namespace {
 
-constexpr int kFullQualitySamples = 4;
 constexpr Vec3 kBlankColor{0.11f, 0.06f, 0.19f};
+// Warming one shader use can take a tenth of a second under software rendering; after this long, the rest
+// wait for the next frame, so that the loading screen still moves.
+constexpr std::chrono::milliseconds kWarmUpPerFrame{30};
 
 bool IsSoftwareRendering() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -156,6 +161,16 @@ struct Renderer::Passes : Trackable {
         return guests;
     }
 
+    // Only while the interface hides the world, where the time it takes shows as loading.
+    void WarmShaders() {
+        if (toWarm.empty() || !VisibleScreenGraphics().coversScreen) return;
+        const auto start = std::chrono::steady_clock::now();
+        while (!toWarm.empty() && std::chrono::steady_clock::now() - start < kWarmUpPerFrame) {
+            world.Warm(toWarm.front());
+            toWarm.pop_front();
+        }
+    }
+
     Quality quality;
     RenderStats stats;
     gl::SpriteTextures textures;
@@ -164,6 +179,7 @@ struct Renderer::Passes : Trackable {
     std::optional<Picture> screen;
     Sprite frozen;
     std::map<std::pair<int, int>, Picture> texturePictures;
+    std::deque<gl::ShaderUse> toWarm;
 };
 
 Renderer::Renderer(std::optional<Quality> quality) {
@@ -178,7 +194,24 @@ Renderer::Renderer(std::optional<Quality> quality) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    passes->WarmShaders();
     passes->DrawFrame();
+}
+
+void Renderer::Prepare(const std::vector<std::string>& shaderUses) {
+    for (const std::string& text : shaderUses) {
+        if (const std::optional<gl::ShaderUse> use = gl::ParseShaderUse(text)) {
+            passes->toWarm.push_back(*use);
+        } else {
+            Log::Warning("The renderer cannot prepare the shader use \"{}\"", text);
+        }
+    }
+}
+
+std::vector<std::string> Renderer::ColdShaderUses() const {
+    std::vector<std::string> texts;
+    for (const gl::ShaderUse& use : passes->world.ColdShaderUses()) texts.push_back(gl::ToText(use));
+    return texts;
 }
 
 void Renderer::Finish() const {

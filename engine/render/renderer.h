@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/render/bitmap.h"
@@ -23,6 +25,12 @@ public:
     // Draws a frame of the size of the `Screen`, first building the meshes and textures that are new.
     // Throws std::runtime_error when a surface shader does not compile.
     void Draw();
+    // Queues uses of the mesh shaders, in the words of `gl::ToText`, to be drawn off screen in the frames
+    // that the interface covers, a few at a time, so that the frames that show a level compile nothing. A use
+    // that this renderer cannot read is logged and passed over.
+    void Prepare(const std::vector<std::string>& shaderUses);
+    // The uses that a frame drew before they were prepared, in the order met.
+    std::vector<std::string> ColdShaderUses() const;
     // Waits until the frame is really finished: for timing.
     void Finish() const;
     // The frame last drawn.

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "content/scenes/catalogue.h"
+#include "content/scenes/shader_warm_up.h"
 #include "engine/ui/canvas_walk.h"
 #include "tests/players/player.h"
 #include "tests/playtest/photographer.h"
@@ -22,14 +24,18 @@ double Percentile(std::vector<double> times, double share) {
 }
 
 // Draws and times every frame. A level's load is the frame that builds it, meshes included, and the first
-// frame that shows it from behind the loading screen.
+// frame that shows it from behind the loading screen. The shader uses that a frame drew before they were
+// prepared are listed: they belong in data/shader_uses.json.
 class Stopwatch {
 public:
-    explicit Stopwatch(Quality quality) : darkroom(quality) {}
+    // The shader uses are prepared as the game prepares them at start-up.
+    Stopwatch(Quality quality, std::vector<std::string> shaderUses)
+        : darkroom(quality), shaderUses(std::move(shaderUses)) {}
 
     void Time(const std::function<void()>& runFrame) {
         const double simulation = MillisecondsOf(runFrame);
         Renderer& renderer = darkroom.GetRenderer();
+        if (!shaderUses.empty()) renderer.Prepare(std::exchange(shaderUses, {}));
         const double drawing = MillisecondsOf([&renderer] {
             renderer.Draw();
             renderer.Finish();
@@ -46,19 +52,27 @@ public:
         most.triangles = std::max(most.triangles, renderer.Stats().triangles);
     }
 
-    void Print(std::string_view level) const {
+    void Print(std::string_view level, std::size_t variant, const StoredValues& stored) const {
         PrintLine({{"level", level},
+                   {"variant", variant},
+                   {"stored", stored},
                    {"loadMs", Rounded(load.value_or(0))},
                    {"simP99Ms", Percentile(simulations, 0.99)},
                    {"frameP50Ms", Percentile(frames, 0.5)},
                    {"frameP99Ms", Percentile(frames, 0.99)},
                    {"drawCalls", most.drawCalls},
-                   {"triangles", most.triangles}});
+                   {"triangles", most.triangles},
+                   {"coldShaders", coldShaders}});
     }
+
+    // Before the darkroom closes.
+    void NoteColdShaders() { coldShaders = darkroom.GetRenderer().ColdShaderUses(); }
 
     Darkroom darkroom;
 
 private:
+    std::vector<std::string> shaderUses;
+    std::vector<std::string> coldShaders;
     std::optional<double> load;
     bool wasShown = false;
     std::vector<double> simulations;
@@ -66,26 +80,40 @@ private:
     RenderStats most;
 };
 
-bool BenchLevel(const CommonOptions& options, const std::string& level) {
-    const Route& route = Player::Of(level).routes.front();
-    Stopwatch stopwatch(options.quality.value_or(Quality::Fast));
+// The values given on the command line win over those that bring up the variant.
+bool BenchVariant(const CommonOptions& options, const std::string& level, std::size_t variant) {
+    const Player& player = Player::Of(level);
+    Stopwatch stopwatch(options.quality.value_or(Quality::Fast),
+                        content::ShaderUsesToWarm(app::OnlyLevel(level), 0));
     PlayOptions play = options.play;
+    play.stored = player.variants.at(variant);
+    for (const auto& [key, value] : options.play.stored) play.stored[key] = value;
     play.aroundFrame = [&stopwatch](const std::function<void()>& runFrame) { stopwatch.Time(runFrame); };
 
     Playthrough game(level, play);
-    Follow(game, route);
+    Follow(game, player.routes.front());
+    stopwatch.NoteColdShaders();
     stopwatch.darkroom.Close();
-    stopwatch.Print(level);
+    stopwatch.Print(level, variant, play.stored);
     return game.ErrorCount() == 0;
+}
+
+bool BenchLevel(const CommonOptions& options, const std::string& level, bool everyVariant) {
+    const std::size_t variants = everyVariant ? Player::Of(level).variants.size() : 1;
+    bool isClean = true;
+    for (std::size_t variant = 0; variant < variants; ++variant) {
+        isClean &= BenchVariant(options, level, variant);
+    }
+    return isClean;
 }
 
 }  // namespace
 
-int Bench(const CommonOptions& options, const std::string& level) {
-    if (!level.empty()) return BenchLevel(options, level) ? 0 : 1;
+int Bench(const CommonOptions& options, const std::string& level, bool everyVariant) {
+    if (!level.empty()) return BenchLevel(options, level, everyVariant) ? 0 : 1;
     bool isClean = true;
     for (const content::MiniGameScene& scene : content::MiniGameScenes()) {
-        isClean &= BenchLevel(options, std::string(scene.name));
+        isClean &= BenchLevel(options, std::string(scene.name), everyVariant);
     }
     return isClean ? 0 : 1;
 }

@@ -25,8 +25,8 @@ int Play(const CommonOptions& options, const std::string& level, const std::stri
 int Script(const CommonOptions& options, const std::string& level);
 int Campaign(const CommonOptions& options, int levels);
 int RunMonkey(const CommonOptions& options, float minutes);
-// An empty name stands for every level.
-int Bench(const CommonOptions& options, const std::string& level);
+// An empty name stands for every level. Without `everyVariant`, only a level's first variant is played.
+int Bench(const CommonOptions& options, const std::string& level, bool everyVariant);
 
 void PrintLine(const nlohmann::ordered_json& line);
 // To two decimal places.

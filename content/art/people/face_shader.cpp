@@ -1,6 +1,7 @@
 #include "content/art/people/face_shader.h"
 
 #include "content/art/people/person_meshes.h"
+#include "engine/render/surface_shaders.h"
 
 namespace art {
 namespace {
@@ -178,6 +179,8 @@ void Paint(inout Surface surface) {
     surface.emission = faceUnlit * .7;
 }
 )glsl"};
+// So that start-up can compile it before a level needs it.
+const engine::SurfaceShaderName kFaceShaderName(kFaceShader);
 
 }  // namespace
 

@@ -38,7 +38,33 @@ void SetSurfaceValues(const Program& program, const MeshDraw& draw) {
     }
 }
 
+// A speck of one triangle, to draw with a shader that has not drawn before.
+constexpr int kWarmUpTargetPixels = 8;
+
+PackedMesh Speck() {
+    PackedMesh speck;
+    speck.corners.resize(3);
+    speck.body.indices = {0, 1, 2};
+    speck.shadow = speck.body;
+    return speck;
+}
+
 }  // namespace
+
+// Off-screen targets of the same kinds as the real ones: a software renderer compiles a shader again for
+// each kind of target that it draws into.
+struct MeshPass::WarmUpTargets {
+    explicit WarmUpTargets(Quality quality)
+        : picture({kWarmUpTargetPixels, kWarmUpTargetPixels},
+                  quality == Quality::Full ? kFullQualitySamples : 0),
+          shadow(kWarmUpTargetPixels) {
+        speck.Upload(Speck(), GL_STATIC_DRAW);
+    }
+
+    RenderTarget picture;
+    ShadowMap::Layer shadow;
+    GpuMesh speck;
+};
 
 MeshPass::MeshPass(Quality quality, SpriteTextures& textures, RenderStats& stats)
     : quality(quality), textures(textures), stats(stats), shadowMap(quality) {}
@@ -78,6 +104,7 @@ void MeshPass::DrawCasters(std::span<const MeshDraw* const> casters) {
         features.depthOnly = true;
         const Program& program = shaders.Find(features);
         program.Use();
+        NoteUse(features);
         program.Set("u_viewProjection", shadowMap.ViewProjection());
         SetPose(program, *draw);
         const Frustum area(shadowMap.ViewProjection() * draw->matrix);
@@ -96,8 +123,10 @@ void MeshPass::Begin(const View& newView, const Lighting& newLighting) {
 }
 
 void MeshPass::Draw(const MeshDraw& draw) {
-    const Program& program = shaders.Find(FeaturesOf(draw));
+    const MeshFeatures features = FeaturesOf(draw);
+    const Program& program = shaders.Find(features);
     program.Use();
+    NoteUse(features);
     if (programsWithScene.insert(&program).second) SetScene(program);
     SetMaterial(program, *draw.material);
     if (draw.material->surface) SetSurfaceValues(program, draw);
@@ -105,6 +134,41 @@ void MeshPass::Draw(const MeshDraw& draw) {
     program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.matrix))));
     const Frustum frustum(view->viewProjection * draw.matrix);
     draw.gpu->Draw(draw.pose.HasBones() ? nullptr : &frustum, stats);
+}
+
+void MeshPass::NoteUse(const MeshFeatures& features) {
+    const ShaderUse use{features, features.depthOnly || glIsEnabled(GL_DEPTH_TEST) == GL_TRUE};
+    if (usesDrawn.insert(use).second) coldUses.push_back(use);
+}
+
+void MeshPass::Warm(const ShaderUse& use) {
+    if (!usesDrawn.insert(use).second) return;
+    if (!warmUpTargets) warmUpTargets = std::make_shared<WarmUpTargets>(quality);
+    const MeshFeatures& features = use.features;
+    const Program& program = shaders.Find(features);
+    program.Use();
+
+    glDisable(GL_CULL_FACE);
+    (use.depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(features.seeThrough ? GL_FALSE : GL_TRUE);
+    (features.seeThrough ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    (features.depthOnly ? glEnable : glDisable)(GL_POLYGON_OFFSET_FILL);
+    if (features.depthOnly) {
+        glBindFramebuffer(GL_FRAMEBUFFER, warmUpTargets->shadow.framebuffer.Id());
+        glViewport(0, 0, kWarmUpTargetPixels, kWarmUpTargetPixels);
+    } else {
+        warmUpTargets->picture.Bind();
+        program.Set("u_shadowMap", kShadowTextureUnit);
+        glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.TextureId());
+        glActiveTexture(GL_TEXTURE0);
+        if (features.textured) glBindTexture(GL_TEXTURE_2D, textures.Find(Sprite()).texture);
+    }
+    RenderStats uncounted;
+    warmUpTargets->speck.Draw(nullptr, uncounted);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 MeshFeatures MeshPass::FeaturesOf(const MeshDraw& draw) const {

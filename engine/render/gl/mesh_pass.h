@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <span>
 
 #include "engine/render/gl/draw_list.h"
-#include "engine/render/gl/mesh_shaders.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/shader_use.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sprite_textures.h"
 
@@ -23,8 +25,15 @@ public:
     // Blending and depth are the caller's to set.
     void Draw(const MeshDraw& draw);
 
+    // Draws a speck with that use, off screen, so that no frame pays for compiling it. Changes the bound
+    // target and the drawing state.
+    void Warm(const ShaderUse& use);
+    // Those that a frame drew before they were warmed, in the order met.
+    const std::vector<ShaderUse>& ColdUses() const { return coldUses; }
+
 private:
     void DrawCasters(std::span<const MeshDraw* const> casters);
+    void NoteUse(const MeshFeatures& features);
     MeshFeatures FeaturesOf(const MeshDraw& draw) const;
     void SetScene(const Program& program) const;
     void SetMaterial(const Program& program, const Material& material);
@@ -38,6 +47,10 @@ private:
     const View* view = nullptr;
     const Lighting* lighting = nullptr;
     std::set<const Program*> programsWithScene;
+    std::set<ShaderUse> usesDrawn;
+    std::vector<ShaderUse> coldUses;
+    struct WarmUpTargets;
+    std::shared_ptr<WarmUpTargets> warmUpTargets;
 };
 
 }  // namespace engine::gl

@@ -29,13 +29,14 @@ public:
     float Penumbra() const;
     GLuint TextureId() const { return all.depths.Id(); }
 
-private:
+    // A square depth texture and the framebuffer that draws into it.
     struct Layer {
         explicit Layer(int size);
         Texture depths;
         Framebuffer framebuffer;
     };
 
+private:
     void Bind(const Layer& layer) const;
 
     int size;

@@ -30,6 +30,9 @@ public:
     void DrawOnTop(const View& view);
     void EndFrame();
 
+    void Warm(const ShaderUse& use) { meshPass.Warm(use); }
+    const std::vector<ShaderUse>& ColdShaderUses() const { return meshPass.ColdUses(); }
+
 private:
     void Clear(const View& view) const;
     void DrawOpaque(const View& view, bool onTop);

@@ -288,6 +288,33 @@ TEST_P(RenderTest, AFreezeFrameShowsWhatHasGoneSince) {
     EXPECT_TRUE(Shows({-1, -2, 0}, kBackground));
 }
 
+TEST_P(RenderTest, PreparedShaderUsesAreDrawnBehindACoveringInterfaceAndNowhereElse) {
+    AddSquare({0, 0, 0}, kRed).material.pattern = {PatternKind::Checker, kBlue, 0.5f};
+    AddSquare({1, 1, 0}, kGreen.WithAlpha(0.5f));
+    Draw();
+    const std::vector<std::string> uses = renderer.ColdShaderUses();
+    ASSERT_FALSE(uses.empty());
+
+    Renderer uncovered(GetParam());
+    uncovered.Prepare(uses);
+    uncovered.Draw();
+    EXPECT_EQ(uncovered.ColdShaderUses(), uses) << "the warm-up would show";
+
+    Renderer covered(GetParam());
+    covered.Prepare(uses);
+    covered.Prepare({"glowing"});
+    EXPECT_EQ(log.Take(LogLevel::Warning, "glowing"), 1);
+    Object& cover = MakeScreenCanvas(scene.Create("Cover"));
+    AddImage(cover, "Picture", Stretched(), kBlue);
+    Step();
+    covered.Draw();
+    cover.DestroyNow();
+    Step();
+    covered.Draw();
+    EXPECT_TRUE(covered.ColdShaderUses().empty());
+    EXPECT_EQ(covered.Capture().bytes, frame.bytes) << "the warm-up leaves no trace";
+}
+
 INSTANTIATE_TEST_SUITE_P(, RenderTest, testing::Values(Quality::Full, Quality::Fast),
                          [](const auto& info) { return info.param == Quality::Full ? "Full" : "Fast"; });
 

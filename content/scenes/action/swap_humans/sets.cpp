@@ -1,6 +1,7 @@
 #include "content/scenes/action/swap_humans/sets.h"
 
 #include "content/art/widgets/idle_motion.h"
+#include "engine/render/surface_shaders.h"
 
 namespace content::swap_humans {
 
@@ -37,6 +38,8 @@ void Paint(inout Surface surface) {
     surface.color.rgb += vec3(0.26, 0.15, 0.05) * smoothstep(0.3, 0.05, abs(wave));
     surface.emission = 0.5;
 })"};
+// So that start-up can compile it before a level needs it.
+const engine::SurfaceShaderName kRipplesName(kRipples);
 
 Shape Slab(float left, float right, float near, float far, float height, Paint color) {
     return Shape().Flat({right - left, far - near}, color).At((left + right) / 2, height, (near + far) / 2);
