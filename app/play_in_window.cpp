@@ -1,5 +1,7 @@
 #include "app/play_in_window.h"
 
+#include <optional>
+
 #include "content/scenes/catalogue.h"
 #include "content/scenes/shader_warm_up.h"
 #include "engine/audio/speaker.h"
@@ -25,13 +27,18 @@ void PlayInWindow(const PlayOptions& options) {
     Renderer renderer(options.quality);
     const std::vector<LevelAsset> levels =
         options.game.levels.empty() ? content::ShippedLevelList() : options.game.levels;
-    renderer.Prepare(content::ShaderUsesToWarm(levels, DataHandler::LevelIndex()));
     const Speaker speaker;
     if (options.debug) sdk::EnableDebugPanel();
 
     game.Start();
+    // Only the coming level's: warming more would slow the frames of the screen that covers its load.
+    std::optional<int> preparedLevel;
     while (window.PumpEvents()) {
         game.Step(window.WaitForNextFrame());
+        if (preparedLevel != DataHandler::LevelIndex()) {
+            preparedLevel = DataHandler::LevelIndex();
+            renderer.Prepare(content::LevelShaderUses(levels, *preparedLevel, renderer.GetQuality()));
+        }
         window.Show(renderer);
     }
 }

@@ -1,30 +1,84 @@
 #include "content/scenes/shader_warm_up.h"
 
-#include <algorithm>
-#include <set>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+#include "engine/core/maths.h"
 #include "engine/platform/files.h"
 #include "sdk/json.h"
 
 namespace content {
+namespace {
 
-std::vector<std::string> ShaderUsesToWarm(std::span<const LevelAsset> levels, int levelIndex) {
-    const sdk::Json file = sdk::LoadJson(engine::AssetFolder() / "shader_uses.json");
-    std::vector<std::string> uses;
-    std::set<std::string> met;
-    const auto addUsesOf = [&](const std::string& scene) {
-        if (!file.contains(scene)) return;
-        for (const std::string& use : file.at(scene).get<std::vector<std::string>>()) {
-            if (met.insert(use).second) uses.push_back(use);
-        }
-    };
-    const int count = static_cast<int>(levels.size());
-    for (int step = 0; step < count; ++step) {
-        const int index = ((levelIndex + step) % count + count) % count;
-        addUsesOf(levels[static_cast<std::size_t>(index)].asset.sceneName);
+// A scene's uses are grouped by quality, since each quality compiles its own.
+constexpr std::string_view QualityKey(engine::Quality quality) {
+    return quality == engine::Quality::Full ? "full" : "fast";
+}
+
+std::filesystem::path ListFile() {
+    return engine::AssetFolder() / "shader_uses.json";
+}
+
+// Scene name to uses, at one quality.
+using UseLists = std::map<std::string, std::vector<std::string>>;
+
+UseLists ListsOf(const sdk::Json& file, engine::Quality quality) {
+    const auto key = std::string(QualityKey(quality));
+    return file.contains(key) ? file.at(key).get<UseLists>() : UseLists();
+}
+
+UseLists LoadLists(engine::Quality quality) {
+    return ListsOf(sdk::LoadJson(ListFile()), quality);
+}
+
+// Benches of several levels may add to the list at once: they take turns by locking the data folder, which
+// outlives the file that each write replaces.
+class DataFolderLock {
+public:
+    DataFolderLock() : descriptor(open(engine::AssetFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor >= 0 && flock(descriptor, LOCK_EX) == 0) return;
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        throw std::system_error(error, std::generic_category(), "Cannot lock the data folder");
     }
-    for (const auto& [scene, sceneUses] : file.items()) addUsesOf(scene);
-    return uses;
+    ~DataFolderLock() { close(descriptor); }
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int descriptor;
+};
+
+}  // namespace
+
+std::vector<std::string> LevelShaderUses(std::span<const LevelAsset> levels, int levelIndex,
+                                         engine::Quality quality) {
+    const int index = engine::WrapIndex(levelIndex, static_cast<int>(levels.size()));
+    return ListedShaderUses(levels[static_cast<std::size_t>(index)].asset.sceneName, quality);
+}
+
+std::vector<std::string> ListedShaderUses(const std::string& scene, engine::Quality quality) {
+    const UseLists lists = LoadLists(quality);
+    const auto found = lists.find(scene);
+    return found == lists.end() ? std::vector<std::string>() : found->second;
+}
+
+void ListShaderUses(const std::string& scene, engine::Quality quality,
+                    const std::vector<std::string>& drawn) {
+    const DataFolderLock lock;
+    sdk::Json file = sdk::LoadJson(ListFile());
+    UseLists lists = ListsOf(file, quality);
+    std::vector<std::string>& uses = lists[scene];
+    for (const std::string& use : drawn) {
+        if (std::ranges::find(uses, use) == uses.end()) uses.push_back(use);
+    }
+    file[std::string(QualityKey(quality))] = lists;
+    engine::WriteFileAtomically(ListFile(), sdk::WriteJson(file, 4) + "\n");
 }
 
 }  // namespace content

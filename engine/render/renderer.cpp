@@ -48,6 +48,12 @@ void KeepHeapSmall(const Trackable& owner) {
     Resources::OnReleaseUnused().Add(owner, [] { malloc_trim(0); });
 }
 
+std::vector<std::string> Texts(const std::vector<gl::ShaderUse>& uses) {
+    std::vector<std::string> texts;
+    for (const gl::ShaderUse& use : uses) texts.push_back(gl::ToText(use));
+    return texts;
+}
+
 void ClearToBlank() {
     glClearColor(kBlankColor.r, kBlankColor.g, kBlankColor.b, 1);
     glDepthMask(GL_TRUE);
@@ -209,9 +215,15 @@ void Renderer::Prepare(const std::vector<std::string>& shaderUses) {
 }
 
 std::vector<std::string> Renderer::ColdShaderUses() const {
-    std::vector<std::string> texts;
-    for (const gl::ShaderUse& use : passes->world.ColdShaderUses()) texts.push_back(gl::ToText(use));
-    return texts;
+    return Texts(passes->world.ColdShaderUses());
+}
+
+std::vector<std::string> Renderer::DrawnShaderUses() const {
+    return Texts(passes->world.DrawnShaderUses());
+}
+
+bool Renderer::CanPrepare(std::string_view shaderUse) {
+    return gl::ParseShaderUse(shaderUse).has_value();
 }
 
 void Renderer::Finish() const {
@@ -232,6 +244,10 @@ void Renderer::Present(glm::ivec2 windowSize) const {
 
 const RenderStats& Renderer::Stats() const {
     return passes->stats;
+}
+
+Quality Renderer::GetQuality() const {
+    return passes->quality;
 }
 
 }  // namespace engine

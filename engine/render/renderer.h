@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -31,6 +32,11 @@ public:
     void Prepare(const std::vector<std::string>& shaderUses);
     // The uses that a frame drew before they were prepared, in the order met.
     std::vector<std::string> ColdShaderUses() const;
+    // All the uses that the frames drew, in the order met: what a level's list of uses to prepare should
+    // hold.
+    std::vector<std::string> DrawnShaderUses() const;
+    // Whether `Prepare` can read that use.
+    static bool CanPrepare(std::string_view shaderUse);
     // Waits until the frame is really finished: for timing.
     void Finish() const;
     // The frame last drawn.
@@ -40,6 +46,7 @@ public:
     void Present(glm::ivec2 windowSize) const;
 
     const RenderStats& Stats() const;
+    Quality GetQuality() const;
 
 private:
     struct Passes;

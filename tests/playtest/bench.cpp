@@ -25,12 +25,12 @@ double Percentile(std::vector<double> times, double share) {
 
 // Draws and times every frame. A level's load is the frame that builds it, meshes included, and the first
 // frame that shows it from behind the loading screen. The shader uses that a frame drew before they were
-// prepared are listed: they belong in data/shader_uses.json.
+// prepared are listed, and so are those that data/shader_uses.json lacks for the level.
 class Stopwatch {
 public:
     // The shader uses are prepared as the game prepares them at start-up.
     Stopwatch(Quality quality, std::vector<std::string> shaderUses)
-        : darkroom(quality), shaderUses(std::move(shaderUses)) {}
+        : quality(quality), darkroom(quality), shaderUses(std::move(shaderUses)) {}
 
     void Time(const std::function<void()>& runFrame) {
         const double simulation = MillisecondsOf(runFrame);
@@ -62,17 +62,30 @@ public:
                    {"frameP99Ms", Percentile(frames, 0.99)},
                    {"drawCalls", most.drawCalls},
                    {"triangles", most.triangles},
-                   {"coldShaders", coldShaders}});
+                   {"coldShaders", coldShaders},
+                   {"unlistedShaders", unlistedShaders}});
     }
 
-    // Before the darkroom closes.
-    void NoteColdShaders() { coldShaders = darkroom.GetRenderer().ColdShaderUses(); }
+    // Before the darkroom closes. With `addToList`, the level's list gains what it lacked.
+    void NoteShaders(const std::string& level, bool addToList) {
+        coldShaders = darkroom.GetRenderer().ColdShaderUses();
+        const std::vector<std::string> drawn = darkroom.GetRenderer().DrawnShaderUses();
+        if (addToList) content::ListShaderUses(level, quality, drawn);
+        const std::vector<std::string> listed = content::ListedShaderUses(level, quality);
+        for (const std::string& use : drawn) {
+            if (std::ranges::find(listed, use) == listed.end()) unlistedShaders.push_back(use);
+        }
+    }
 
+    const std::vector<std::string>& UnlistedShaders() const { return unlistedShaders; }
+
+    Quality quality;
     Darkroom darkroom;
 
 private:
     std::vector<std::string> shaderUses;
     std::vector<std::string> coldShaders;
+    std::vector<std::string> unlistedShaders;
     std::optional<double> load;
     bool wasShown = false;
     std::vector<double> simulations;
@@ -81,10 +94,11 @@ private:
 };
 
 // The values given on the command line win over those that bring up the variant.
-bool BenchVariant(const CommonOptions& options, const std::string& level, std::size_t variant) {
+bool BenchVariant(const BenchOptions& bench, const std::string& level, std::size_t variant) {
+    const CommonOptions& options = bench.common;
     const Player& player = Player::Of(level);
-    Stopwatch stopwatch(options.quality.value_or(Quality::Fast),
-                        content::ShaderUsesToWarm(app::OnlyLevel(level), 0));
+    const Quality quality = options.quality.value_or(Quality::Fast);
+    Stopwatch stopwatch(quality, content::ListedShaderUses(level, quality));
     PlayOptions play = options.play;
     play.stored = player.variants.at(variant);
     for (const auto& [key, value] : options.play.stored) play.stored[key] = value;
@@ -92,28 +106,34 @@ bool BenchVariant(const CommonOptions& options, const std::string& level, std::s
 
     Playthrough game(level, play);
     Follow(game, player.routes.front());
-    stopwatch.NoteColdShaders();
+    stopwatch.NoteShaders(level, bench.listShaders);
     stopwatch.darkroom.Close();
     stopwatch.Print(level, variant, play.stored);
-    return game.ErrorCount() == 0;
+    if (!stopwatch.UnlistedShaders().empty()) {
+        Log::Error(
+            "{} drew shader uses that data/shader_uses.json lacks, so the game cannot prepare them: run "
+            "playtest bench {} --every-variant --list-shaders, at each quality",
+            level, level);
+    }
+    return game.ErrorCount() == 0 && stopwatch.UnlistedShaders().empty();
 }
 
-bool BenchLevel(const CommonOptions& options, const std::string& level, bool everyVariant) {
-    const std::size_t variants = everyVariant ? Player::Of(level).variants.size() : 1;
+bool BenchLevel(const BenchOptions& bench, const std::string& level) {
+    const std::size_t variants = bench.everyVariant ? Player::Of(level).variants.size() : 1;
     bool isClean = true;
     for (std::size_t variant = 0; variant < variants; ++variant) {
-        isClean &= BenchVariant(options, level, variant);
+        isClean &= BenchVariant(bench, level, variant);
     }
     return isClean;
 }
 
 }  // namespace
 
-int Bench(const CommonOptions& options, const std::string& level, bool everyVariant) {
-    if (!level.empty()) return BenchLevel(options, level, everyVariant) ? 0 : 1;
+int Bench(const BenchOptions& bench, const std::string& level) {
+    if (!level.empty()) return BenchLevel(bench, level) ? 0 : 1;
     bool isClean = true;
     for (const content::MiniGameScene& scene : content::MiniGameScenes()) {
-        isClean &= BenchLevel(options, std::string(scene.name), everyVariant);
+        isClean &= BenchLevel(bench, std::string(scene.name));
     }
     return isClean ? 0 : 1;
 }

@@ -25,8 +25,16 @@ int Play(const CommonOptions& options, const std::string& level, const std::stri
 int Script(const CommonOptions& options, const std::string& level);
 int Campaign(const CommonOptions& options, int levels);
 int RunMonkey(const CommonOptions& options, float minutes);
-// An empty name stands for every level. Without `everyVariant`, only a level's first variant is played.
-int Bench(const CommonOptions& options, const std::string& level, bool everyVariant);
+struct BenchOptions {
+    CommonOptions common;
+    // Otherwise, only a level's first variant is played.
+    bool everyVariant = false;
+    // Adds the shader uses that a level drew to its list in data/shader_uses.json.
+    bool listShaders = false;
+};
+
+// An empty name stands for every level. Fails if a level drew a shader use that its list lacks.
+int Bench(const BenchOptions& bench, const std::string& level);
 
 void PrintLine(const nlohmann::ordered_json& line);
 // To two decimal places.

@@ -75,11 +75,13 @@ int Run(int argc, char** argv) {
     campaign.add_option("--levels", levels, "How many")->required()->check(CLI::PositiveNumber);
     CLI::App& monkey = *cli.add_subcommand("monkey", "Touches at random, with pauses and failing services");
     monkey.add_option("--minutes", minutes, "Of game time")->required()->check(CLI::PositiveNumber);
-    bool everyVariant = false;
+    BenchOptions benchOptions;
     CLI::App& bench = *cli.add_subcommand("bench", "Measures levels while their players play");
     bench.add_option("NAME", level);
-    bench.add_flag("--every-variant", everyVariant,
+    bench.add_flag("--every-variant", benchOptions.everyVariant,
                    "Plays each variant that the level's stored counters pick");
+    bench.add_flag("--list-shaders", benchOptions.listShaders,
+                   "Adds the shader uses that each level drew to data/shader_uses.json");
     CLI11_PARSE(cli, argc, argv);
 
     const LogListener terminal([](LogLevel severity, std::string_view line) {
@@ -91,7 +93,8 @@ int Run(int argc, char** argv) {
         if (script) return Script(options, level);
         if (campaign) return Campaign(options, levels);
         if (monkey) return RunMonkey(options, minutes);
-        return Bench(options, level, everyVariant);
+        benchOptions.common = options;
+        return Bench(benchOptions, level);
     } catch (const std::exception& error) {
         Log::Print(LogLevel::Error, error.what());
         return 1;

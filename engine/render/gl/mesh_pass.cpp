@@ -139,6 +139,7 @@ void MeshPass::Draw(const MeshDraw& draw) {
 void MeshPass::NoteUse(const MeshFeatures& features) {
     const ShaderUse use{features, features.depthOnly || glIsEnabled(GL_DEPTH_TEST) == GL_TRUE};
     if (usesDrawn.insert(use).second) coldUses.push_back(use);
+    if (usesMet.insert(use).second) drawnUses.push_back(use);
 }
 
 void MeshPass::Warm(const ShaderUse& use) {

@@ -30,6 +30,8 @@ public:
     void Warm(const ShaderUse& use);
     // Those that a frame drew before they were warmed, in the order met.
     const std::vector<ShaderUse>& ColdUses() const { return coldUses; }
+    // All that the frames drew, warmed or not, in the order met.
+    const std::vector<ShaderUse>& DrawnUses() const { return drawnUses; }
 
 private:
     void DrawCasters(std::span<const MeshDraw* const> casters);
@@ -49,6 +51,8 @@ private:
     std::set<const Program*> programsWithScene;
     std::set<ShaderUse> usesDrawn;
     std::vector<ShaderUse> coldUses;
+    std::set<ShaderUse> usesMet;
+    std::vector<ShaderUse> drawnUses;
     struct WarmUpTargets;
     std::shared_ptr<WarmUpTargets> warmUpTargets;
 };

@@ -32,6 +32,7 @@ public:
 
     void Warm(const ShaderUse& use) { meshPass.Warm(use); }
     const std::vector<ShaderUse>& ColdShaderUses() const { return meshPass.ColdUses(); }
+    const std::vector<ShaderUse>& DrawnShaderUses() const { return meshPass.DrawnUses(); }
 
 private:
     void Clear(const View& view) const;

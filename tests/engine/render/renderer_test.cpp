@@ -312,6 +312,7 @@ TEST_P(RenderTest, PreparedShaderUsesAreDrawnBehindACoveringInterfaceAndNowhereE
     Step();
     covered.Draw();
     EXPECT_TRUE(covered.ColdShaderUses().empty());
+    EXPECT_EQ(covered.DrawnShaderUses(), uses) << "warmed uses count as drawn";
     EXPECT_EQ(covered.Capture().bytes, frame.bytes) << "the warm-up leaves no trace";
 }
 
