@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -167,9 +168,12 @@ struct Renderer::Passes : Trackable {
         return guests;
     }
 
-    // Only while the interface hides the world, where the time it takes shows as loading.
+    // Only while the interface hides the world, where the time it takes shows as loading; but not in the
+    // first frame that it hides, so that a loading screen shows as soon as it can.
     void WarmShaders() {
-        if (toWarm.empty() || !VisibleScreenGraphics().coversScreen) return;
+        const bool isCovered = VisibleScreenGraphics().coversScreen;
+        const bool wasCoveredBefore = std::exchange(wasCovered, isCovered);
+        if (toWarm.empty() || !isCovered || !wasCoveredBefore) return;
         const auto start = std::chrono::steady_clock::now();
         while (!toWarm.empty() && std::chrono::steady_clock::now() - start < kWarmUpPerFrame) {
             world.Warm(toWarm.front());
@@ -186,6 +190,7 @@ struct Renderer::Passes : Trackable {
     Sprite frozen;
     std::map<std::pair<int, int>, Picture> texturePictures;
     std::deque<gl::ShaderUse> toWarm;
+    bool wasCovered = false;
 };
 
 Renderer::Renderer(std::optional<Quality> quality) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/particles/particle_system.h"
 #include "engine/render/freeze_frame.h"
 #include "engine/render/lighting.h"
@@ -300,18 +302,25 @@ TEST_P(RenderTest, PreparedShaderUsesAreDrawnBehindACoveringInterfaceAndNowhereE
     uncovered.Draw();
     EXPECT_EQ(uncovered.ColdShaderUses(), uses) << "the warm-up would show";
 
+    Object& cover = MakeScreenCanvas(scene.Create("Cover"));
+    AddImage(cover, "Picture", Stretched(), kBlue);
+    Step();
+    Renderer coveredOnce(GetParam());
+    coveredOnce.Prepare(uses);
+    coveredOnce.Draw();
     Renderer covered(GetParam());
     covered.Prepare(uses);
     covered.Prepare({"glowing"});
     EXPECT_EQ(log.Take(LogLevel::Warning, "glowing"), 1);
-    Object& cover = MakeScreenCanvas(scene.Create("Cover"));
-    AddImage(cover, "Picture", Stretched(), kBlue);
-    Step();
-    covered.Draw();
+    // Each covered frame but the first warms at least one, however long they take.
+    for (std::size_t frames = 0; frames <= uses.size(); ++frames) covered.Draw();
     cover.DestroyNow();
     Step();
+    coveredOnce.Draw();
+    EXPECT_EQ(coveredOnce.ColdShaderUses(), uses) << "the first covered frame is shown without delay";
     covered.Draw();
-    EXPECT_TRUE(covered.ColdShaderUses().empty());
+    EXPECT_THAT(covered.ColdShaderUses(), testing::Each(testing::StartsWith("depth-only")))
+        << "only the first covered frame's hidden shadows are drawn cold";
     EXPECT_EQ(covered.DrawnShaderUses(), uses) << "warmed uses count as drawn";
     EXPECT_EQ(covered.Capture().bytes, frame.bytes) << "the warm-up leaves no trace";
 }
