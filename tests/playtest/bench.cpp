@@ -28,7 +28,7 @@ double Percentile(std::vector<double> times, double share) {
 // prepared are listed, and so are those that data/shader_uses.json lacks for the level.
 class Stopwatch {
 public:
-    // The shader uses are prepared as the game prepares them at start-up.
+    // The level's shader uses are prepared as the game prepares them before the level.
     Stopwatch(Quality quality, std::vector<std::string> shaderUses)
         : quality(quality), darkroom(quality), shaderUses(std::move(shaderUses)) {}
 
