@@ -1,11 +1,13 @@
 #include "engine/render/bitmap.h"
 
 #include <fmt/format.h>
+#include <stb_image.h>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -94,6 +96,27 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (!encoded || !stream) {
         throw std::runtime_error(fmt::format("Cannot write {}: choose a writable folder", file.string()));
     }
+}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    int channelsInFile = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> plain(
+        stbi_load(file.c_str(), &width, &height, &channelsInFile, kChannels), stbi_image_free);
+    if (!plain)
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), stbi_failure_reason()));
+
+    Bitmap picture(width, height);
+    for (std::size_t i = 0; i < picture.bytes.size(); i += kChannels) {
+        const int alpha = plain.get()[i + kAlpha];
+        for (int channel = 0; channel < kAlpha; ++channel) {
+            picture.bytes[i + channel] =
+                static_cast<std::uint8_t>((plain.get()[i + channel] * alpha + 127) / 255);
+        }
+        picture.bytes[i + kAlpha] = static_cast<std::uint8_t>(alpha);
+    }
+    return picture;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct Bitmap {
 
     // Makes the folder if need be. Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    // Throws std::runtime_error when the file cannot be read.
+    static Bitmap LoadPng(const std::filesystem::path& file);
 
     int width = 0;
     int height = 0;

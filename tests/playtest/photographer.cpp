@@ -75,19 +75,17 @@ void FilmedPlaythrough::ShootIfDue() {
     if (now < nextShotAt) return;
     nextShotAt = now + options.secondsBetweenShots;
 
-    const Bitmap picture = Shoot();
     const std::string number = fmt::format("{:03}", pictures.size());
-    picture.SavePng(options.shots / (number + ".png"));
-    const int height = picture.height * kSheetPictureWidth / picture.width;
-    pictures.push_back({picture.Resized(kSheetPictureWidth, height),
-                        fmt::format("{} {:.1f}s {}", number, now, ToString(Playthrough::State()))});
+    const std::filesystem::path file = options.shots / (number + ".png");
+    Shoot().SavePng(file);
+    pictures.push_back({file, fmt::format("{} {:.1f}s {}", number, now, ToString(Playthrough::State()))});
 }
 
 void FilmedPlaythrough::SaveSheet() const {
     if (pictures.empty()) return;
-    ContactSheet sheet(kSheetColumns);
+    ContactSheet sheet(kSheetColumns, kSheetPictureWidth);
     for (const std::size_t index : ChooseForSheet(pictures.size())) {
-        sheet.Add(pictures[index].small, pictures[index].caption);
+        sheet.Add(Bitmap::LoadPng(pictures[index].file), pictures[index].caption);
     }
     sheet.Compose().SavePng(options.shots / "sheet.png");
 }

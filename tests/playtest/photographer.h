@@ -35,8 +35,9 @@ public:
     void SaveSheet() const;
 
 private:
+    // The pictures themselves are on disk: a long run takes thousands.
     struct Picture {
-        Bitmap small;
+        std::filesystem::path file;
         std::string caption;
     };
 

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/bitmap.h"
+#include "tests/support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(Bitmap, APngReadBackHoldsTheColoursThatWereSaved) {
+    Bitmap picture(3, 2);
+    picture.Set(0, 0, {1, 0, 0, 1});
+    picture.Set(2, 1, {0.2f, 0.6f, 1, 0.5f});
+    const TemporaryFolder folder;
+    picture.SavePng(folder.Path() / "picture.png");
+
+    const Bitmap read = Bitmap::LoadPng(folder.Path() / "picture.png");
+    ASSERT_EQ(read.width, 3);
+    ASSERT_EQ(read.height, 2);
+    for (std::size_t i = 0; i < picture.bytes.size(); ++i)
+        EXPECT_NEAR(read.bytes[i], picture.bytes[i], 1) << i;
+    EXPECT_THROW(Bitmap::LoadPng(folder.Path() / "missing.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
