@@ -41,11 +41,8 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kThresholdBytes);
 }
 
-// Meshes are built on many threads. Left alone, each thread would keep a heap as large as it ever needed,
-// and the gaps that one level leaves would stay in memory through all the others.
-void KeepHeapSmall(const Trackable& owner) {
-    constexpr int kMostHeaps = 2;
-    mallopt(M_ARENA_MAX, kMostHeaps);
+// What a level leaves behind goes back to the system before the next one, gaps inside the heap included.
+void GiveBackFreedMemory(const Trackable& owner) {
     Resources::OnReleaseUnused().Add(owner, [] { malloc_trim(0); });
 }
 
@@ -199,7 +196,7 @@ Renderer::Renderer(std::optional<Quality> quality) {
     const bool inSoftware = IsSoftwareRendering();
     if (inSoftware) KeepFreedMemory();
     passes = std::make_unique<Passes>(quality.value_or(inSoftware ? Quality::Fast : Quality::Full));
-    KeepHeapSmall(*passes);
+    GiveBackFreedMemory(*passes);
 }
 
 Renderer::~Renderer() = default;

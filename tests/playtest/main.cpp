@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "engine/platform/heap.h"
 #include "tests/playtest/commands.h"
 
 namespace playtest {
@@ -105,5 +106,6 @@ int Run(int argc, char** argv) {
 }  // namespace playtest
 
 int main(int argc, char** argv) {
+    engine::KeepFewHeaps();
     return playtest::Run(argc, argv);
 }
