@@ -1,5 +1,8 @@
 #include "engine/render/gl/sprite_textures.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/emoji.h"
 
@@ -13,6 +16,7 @@ constexpr int kPageSize = kCellSize * kCellsAcross;
 constexpr int kPageLevels = 4;
 constexpr std::size_t kMaxPages = 3;
 constexpr int kIdleFramesBeforeRelease = 1800;
+constexpr std::size_t kUnusedBudgetBytes = 8 << 20;
 
 Bitmap RowsFromBottom(const Sprite& sprite) {
     Bitmap pixels = sprite.Pixels();
@@ -92,20 +96,36 @@ TextureRegion SpriteTextures::FindSingle(const Sprite& sprite) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.bytes.data());
         if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        // A full chain of smaller pictures adds a third.
+        single.bytes = pixels.bytes.size() * (mipmapped ? 4 : 3) / 3;
     }
     single.lastUsedFrame = frame;
     return {single.texture.Id()};
 }
 
 void SpriteTextures::EndFrame() {
+    ReleaseUnusedSingles();
     ++frame;
-    std::erase_if(singles, [this](const auto& entry) {
-        return frame - entry.second.lastUsedFrame > kIdleFramesBeforeRelease;
-    });
     // Starting afresh is rare and cheap, and gathers the emoji now in use on one page again.
     if (pages.size() > kMaxPages) {
         pages.clear();
         cells.clear();
+    }
+}
+
+void SpriteTextures::ReleaseUnusedSingles() {
+    std::vector<decltype(singles)::iterator> unused;
+    for (auto entry = singles.begin(); entry != singles.end(); ++entry) {
+        if (entry->second.lastUsedFrame != frame) unused.push_back(entry);
+    }
+    std::ranges::sort(unused, std::greater(),
+                      [](const auto& entry) { return std::tie(entry->second.lastUsedFrame, entry->first); });
+
+    std::size_t keptBytes = 0;
+    for (const auto& entry : unused) {
+        keptBytes += entry->second.bytes;
+        const bool isLongIdle = frame - entry->second.lastUsedFrame > kIdleFramesBeforeRelease;
+        if (isLongIdle || keptBytes > kUnusedBudgetBytes) singles.erase(entry);
     }
 }
 

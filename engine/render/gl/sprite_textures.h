@@ -19,7 +19,8 @@ struct TextureRegion {
     Vec2 Map(Vec2 uv) const { return glm::mix(uvMin, uvMax, uv); }
 };
 
-// Makes sprites' textures when they are first asked for, and drops those that have long gone unused.
+// Makes sprites' textures when they are first asked for. Of those that go unused, it keeps the latest up to a
+// budget, for the next level, and none for long.
 // Emoji share atlas pages, which also hold plain white, so that a run of them takes one draw call.
 class SpriteTextures {
 public:
@@ -30,11 +31,13 @@ public:
 private:
     struct Single {
         Texture texture;
+        std::size_t bytes = 0;
         int lastUsedFrame = 0;
     };
 
     TextureRegion FindInAtlas(const Sprite& sprite);
     TextureRegion FindSingle(const Sprite& sprite);
+    void ReleaseUnusedSingles();
 
     std::vector<Texture> pages;
     std::unordered_map<std::string, TextureRegion> cells;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/particles/particle_system.h"
 #include "engine/render/freeze_frame.h"
 #include "engine/render/lighting.h"
@@ -267,6 +269,28 @@ TEST_P(RenderTest, UnusedMeshesWaitForTheNextLevelOnlyUpToABudget) {
     Draw();
     EXPECT_TRUE(heavyMesh(kLevels - 1).IsBuilt());
     EXPECT_FALSE(heavyMesh(0).IsBuilt());
+}
+
+TEST_P(RenderTest, UnusedTexturesWaitForTheNextLevelOnlyUpToABudget) {
+    constexpr int kSide = 1024;
+    std::map<int, int> paintings;
+    const auto show = [&](int number) -> Object& {
+        const Sprite picture = Sprite::Composed(fmt::format("large {}", number), kSide, kSide, [&, number] {
+            ++paintings[number];
+            return Bitmap(kSide, kSide, kRed);
+        });
+        Object& object = scene.Create("Picture");
+        object.Add<SpriteRenderer>(picture, 1.0f);
+        Draw();
+        return object;
+    };
+    constexpr int kLevels = 8;
+    for (int level = 0; level < kLevels; ++level) show(level).Destroy();
+    Draw();
+    show(kLevels - 1);
+    show(0);
+    EXPECT_EQ(paintings[kLevels - 1], 1);
+    EXPECT_EQ(paintings[0], 2);
 }
 
 TEST_P(RenderTest, AMeshThatCannotBeBuiltCostsOneErrorLine) {
