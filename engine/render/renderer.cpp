@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -71,6 +72,8 @@ struct Picture {
 }  // namespace
 
 struct Renderer::Passes : Trackable {
+    using PictureSize = std::pair<int, int>;
+
     explicit Passes(Quality quality) : quality(quality), world(quality, textures, stats) {}
 
     void DrawFrame() {
@@ -82,9 +85,12 @@ struct Renderer::Passes : Trackable {
         const Camera* main = Camera::Main();
         const auto& cameras = Roster<Camera>::All();
         if (!cameras.empty()) world.BeginFrame(View(main ? *main : *cameras.front()));
+        std::set<PictureSize> sizesDrawn;
         for (const Camera* camera : cameras) {
-            if (camera->targetTexture.IsRenderTexture()) DrawToTexture(*camera);
+            if (camera->targetTexture.IsRenderTexture()) sizesDrawn.insert(DrawToTexture(*camera));
         }
+        // Cameras that draw into textures come and go with their levels.
+        std::erase_if(texturePictures, [&](const auto& entry) { return !sizesDrawn.contains(entry.first); });
         DrawScreen(main);
 
         world.EndFrame();
@@ -123,11 +129,13 @@ struct Renderer::Passes : Trackable {
         }
     }
 
-    void DrawToTexture(const Camera& camera) {
+    PictureSize DrawToTexture(const Camera& camera) {
         const glm::ivec2 size = camera.PixelSize();
-        Picture& picture = texturePictures.try_emplace({size.x, size.y}, size, quality).first->second;
+        const PictureSize key{size.x, size.y};
+        Picture& picture = texturePictures.try_emplace(key, size, quality).first->second;
         DrawInto(picture, camera);
         picture.plain.CopyToTexture(textures.Find(camera.targetTexture).texture);
+        return key;
     }
 
     // Leaves the picture's plain target bound.
@@ -185,7 +193,7 @@ struct Renderer::Passes : Trackable {
     CanvasPass canvases{textures};
     std::optional<Picture> screen;
     Sprite frozen;
-    std::map<std::pair<int, int>, Picture> texturePictures;
+    std::map<PictureSize, Picture> texturePictures;
     std::deque<gl::ShaderUse> toWarm;
     bool wasCovered = false;
 };
