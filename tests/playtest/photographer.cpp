@@ -81,8 +81,10 @@ void FilmedPlaythrough::ShootIfDue() {
     pictures.push_back({file, fmt::format("{} {:.1f}s {}", number, now, ToString(Playthrough::State()))});
 }
 
-void FilmedPlaythrough::SaveSheet() const {
+void FilmedPlaythrough::SaveSheet() {
     if (pictures.empty()) return;
+    // The sheet is large: it takes the memory that the renderer gives back.
+    darkroom.Close();
     ContactSheet sheet(kSheetColumns, kSheetPictureWidth);
     for (const std::size_t index : ChooseForSheet(pictures.size())) {
         sheet.Add(Bitmap::LoadPng(pictures[index].file), pictures[index].caption);

@@ -31,8 +31,8 @@ public:
 
     Playthrough& Game() { return *game; }
     Bitmap Shoot();
-    // Writes sheet.png: a selection of the pictures, from the first to the last.
-    void SaveSheet() const;
+    // Writes sheet.png: a selection of the pictures, from the first to the last. Ends the renderer.
+    void SaveSheet();
 
 private:
     // The pictures themselves are on disk: a long run takes thousands.
