@@ -42,11 +42,6 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kThresholdBytes);
 }
 
-// What a level leaves behind goes back to the system before the next one, gaps inside the heap included.
-void GiveBackFreedMemory(const Trackable& owner) {
-    Resources::OnReleaseUnused().Add(owner, [] { malloc_trim(0); });
-}
-
 std::vector<std::string> Texts(const std::vector<gl::ShaderUse>& uses) {
     std::vector<std::string> texts;
     for (const gl::ShaderUse& use : uses) texts.push_back(gl::ToText(use));
@@ -74,7 +69,15 @@ struct Picture {
 struct Renderer::Passes : Trackable {
     using PictureSize = std::pair<int, int>;
 
-    explicit Passes(Quality quality) : quality(quality), world(quality, textures, stats) {}
+    explicit Passes(Quality quality) : quality(quality), world(quality, textures, stats) {
+        Resources::OnReleaseUnused().Add(*this, [this] { ReleaseUnused(); });
+    }
+
+    // Between levels. What the last one left behind goes back to the system, gaps inside the heap included.
+    void ReleaseUnused() {
+        textures.ReleaseUnused();
+        malloc_trim(0);
+    }
 
     void DrawFrame() {
         stats = {};
@@ -204,7 +207,6 @@ Renderer::Renderer(std::optional<Quality> quality) {
     const bool inSoftware = IsSoftwareRendering();
     if (inSoftware) KeepFreedMemory();
     passes = std::make_unique<Passes>(quality.value_or(inSoftware ? Quality::Fast : Quality::Full));
-    GiveBackFreedMemory(*passes);
 }
 
 Renderer::~Renderer() = default;

@@ -107,10 +107,16 @@ void SpriteTextures::EndFrame() {
     ReleaseUnusedSingles();
     ++frame;
     // Starting afresh is rare and cheap, and gathers the emoji now in use on one page again.
-    if (pages.size() > kMaxPages) {
-        pages.clear();
-        cells.clear();
-    }
+    if (pages.size() > kMaxPages) ClearAtlas();
+}
+
+void SpriteTextures::ReleaseUnused() {
+    if (pages.size() > 1) ClearAtlas();
+}
+
+void SpriteTextures::ClearAtlas() {
+    pages.clear();
+    cells.clear();
 }
 
 void SpriteTextures::ReleaseUnusedSingles() {

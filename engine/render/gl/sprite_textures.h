@@ -27,6 +27,8 @@ public:
     // The region holds until `EndFrame`. An unset sprite gives white. May change the bound texture.
     TextureRegion Find(const Sprite& sprite);
     void EndFrame();
+    // Between levels: lets the emoji of the next one gather on one atlas page.
+    void ReleaseUnused();
 
 private:
     struct Single {
@@ -38,6 +40,7 @@ private:
     TextureRegion FindInAtlas(const Sprite& sprite);
     TextureRegion FindSingle(const Sprite& sprite);
     void ReleaseUnusedSingles();
+    void ClearAtlas();
 
     std::vector<Texture> pages;
     std::unordered_map<std::string, TextureRegion> cells;

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "engine/core/resources.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/emoji.h"
 #include "engine/render/freeze_frame.h"
 #include "engine/render/lighting.h"
 #include "engine/render/sprite_renderer.h"
@@ -290,6 +292,28 @@ TEST_P(RenderTest, UnusedTexturesWaitForTheNextLevelOnlyUpToABudget) {
     show(kLevels - 1);
     show(0);
     EXPECT_EQ(paintings[kLevels - 1], 1);
+    EXPECT_EQ(paintings[0], 2);
+}
+
+TEST_P(RenderTest, BetweenLevelsEmojiGatherOnOneAtlasPageAgain) {
+    std::map<int, int> paintings;
+    const auto emoji = [&](int number) {
+        return Sprite::Composed(fmt::format("emoji {}", number), kEmojiSize, kEmojiSize, [&, number] {
+            ++paintings[number];
+            return Bitmap(kEmojiSize, kEmojiSize, kRed);
+        });
+    };
+    constexpr int kMoreThanAPage = 70;
+    Object& level = scene.Create("Level");
+    for (int number = 0; number < kMoreThanAPage; ++number) {
+        level.Create("Emoji").Add<SpriteRenderer>(emoji(number), 1.0f);
+    }
+    Draw();
+    level.Destroy();
+    Draw();
+    Resources::ReleaseUnused();
+    scene.Create("Emoji").Add<SpriteRenderer>(emoji(0), 1.0f);
+    Draw();
     EXPECT_EQ(paintings[0], 2);
 }
 
