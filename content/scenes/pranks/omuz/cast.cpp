@@ -85,15 +85,15 @@ void GiveProps(Object& root, const art::Person& person, Visuals& visuals) {
     visuals.phone->SetActive(false);
 }
 
-// `couples` has a look for each of the row. Only the player and the couples of the endings, whom the close
-// camera shows, have full detail.
+// `couples` has a look for each of the row. Only the player and the target couple, whom the close camera
+// shows most, have full detail: the VIP couple's would cost the tulip walk its triangle budget.
 void BuildPerson(Object& root, std::vector<art::Look> couples, const art::Look& asPlayer) {
     art::PersonOptions options{.wardrobe = std::move(couples), .detail = art::Detail::Low};
     options.wardrobe.resize(Spawner::kPlayerClothes, options.wardrobe.front());
     options.wardrobe.push_back(asPlayer);
     options.fullDetailOutfits = {Spawner::kPlayerClothes};
     for (int index = 0; index < std::ssize(kRow); ++index) {
-        if (kRow[index] != Role::Wrong) options.fullDetailOutfits.push_back(index);
+        if (kRow[index] == Role::Target) options.fullDetailOutfits.push_back(index);
     }
     const art::Person& person = art::Someone(root, options);
     Animate(*person.animator);

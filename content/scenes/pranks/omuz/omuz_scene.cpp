@@ -19,7 +19,7 @@ using namespace MiniGames::Omuz;
 constexpr Framing kWalkView{
     .from = {0.25f, 4.1f, -6.9f}, .towards = {0, 0.95f, 1.5f}, .fieldOfView = 30, .blendSeconds = 1.2f};
 constexpr Framing kBooksView{
-    .from = {-0.1f, 2.5f, -4.8f}, .towards = {-0.1f, 0.92f, 0.3f}, .fieldOfView = 39};
+    .from = {-0.08f, 2.7f, -5.35f}, .towards = {-0.08f, 0.85f, 0.25f}, .fieldOfView = 38};
 // Before the walk, a look from higher up takes in the first two couples, so that the bookworm is seen at
 // once.
 constexpr Framing kOpeningView{.from = {1.2f, 8.4f, -8.3f}, .towards = {0.1f, 0.4f, 4.7f}, .fieldOfView = 40};

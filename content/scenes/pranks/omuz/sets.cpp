@@ -168,7 +168,8 @@ void TulipWalk(Object& parent) {
             art::Place(park, "Lantern", Lantern(), at(0.1f, kBay / 2));
             art::Place(park, "Tree", Topiary((bay + (side > 0)) % 2 ? art::kBlossom : paint::kLeaf),
                        at(0.8f, 0.5f));
-            DressLawn(park, at, bay + (side > 0 ? kBays : 0));
+            // Every other bay, in turns on either side: the view from above still finds the lawns dressed.
+            if ((bay + (side > 0)) % 2 == 0) DressLawn(park, at, bay + (side > 0 ? kBays : 0));
         }
     }
     for (int tree = -3; tree < 3; ++tree) {
