@@ -52,7 +52,7 @@ void AddPoses(Animator& animator) {
 // through the front row, so the body swerves through the row's nearest gap, most where it crosses the row.
 Vec3 SwerveThroughFrontRow(const Person& person) {
     const Vec3 from = person.firstPosition;
-    const Vec3 to = kSlots[person.gender ? 1 : 0];
+    const Vec3& to = kSlots[person.gender ? 1 : 0];
     const Vec3 row = GapInFrontRow(0);
     if (!person.isLocked || from.z <= row.z) return Vec3(0);
     const Vec3 way = to - from;
