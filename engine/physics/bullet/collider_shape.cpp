@@ -20,6 +20,39 @@ float Smallest(const Vec3& size) {
     return std::min({size.x, size.y, size.z});
 }
 
+// Contacts test every corner of a hull many times a step, so a hull keeps at most the corners that reach
+// furthest towards the faces, edges and corners of a cube around it.
+std::vector<Vec3> FewestCorners(const std::vector<Vec3>& corners) {
+    constexpr std::size_t kMostCorners = 26;
+    if (corners.size() <= kMostCorners) return corners;
+    Vec3 low = corners.front();
+    Vec3 high = corners.front();
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // Measured against the hull's bounds, so that a long, flat ware keeps its tips as well as its sides.
+    const Vec3 middle = (low + high) / 2.0f;
+    const Vec3 half = glm::max((high - low) / 2.0f, Vec3(kSmallestSize));
+    std::vector<Vec3> kept;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                const Vec3 way{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+                const auto reach = [&](const Vec3& corner) {
+                    return glm::dot((corner - middle) / half, way);
+                };
+                const Vec3 furthest = *std::max_element(
+                    corners.begin(), corners.end(),
+                    [&](const Vec3& first, const Vec3& second) { return reach(first) < reach(second); });
+                if (std::find(kept.begin(), kept.end(), furthest) == kept.end()) kept.push_back(furthest);
+            }
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 // What is worked out once for a mesh, whatever its scale.
@@ -41,9 +74,11 @@ struct ColliderShape::MeshForms {
         for (const Vertex& vertex : data.vertices) whole.addPoint(ToBullet(vertex.position), false);
         btShapeHull reduced(&whole);
         reduced.buildHull(0);
+        std::vector<Vec3> corners;
         for (int index = 0; index < reduced.numVertices(); ++index) {
-            hull.push_back(FromBullet(reduced.getVertexPointer()[index]));
+            corners.push_back(FromBullet(reduced.getVertexPointer()[index]));
         }
+        hull = FewestCorners(corners);
     }
 
     btTriangleMesh triangles;
