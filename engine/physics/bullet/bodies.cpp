@@ -54,7 +54,7 @@ MovingBody::MovingBody(btDynamicsWorld& world, Rigidbody& source, const std::vec
     btVector3 inertia(usableMass, usableMass, usableMass);
     if (!colliders.empty()) compound.calculateLocalInertia(usableMass, inertia);
 
-    btRigidBody::btRigidBodyConstructionInfo info(usableMass, nullptr, &compound, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(usableMass, nullptr, CollisionForm(), inertia);
     info.m_startWorldTransform = previousPose = PoseOfObject();
     info.m_friction = mainCollider ? mainCollider->friction : 0.0f;
     info.m_linearSleepingThreshold = kRestingSpeed;
@@ -89,6 +89,18 @@ void MovingBody::BuildForm(const std::vector<Collider*>& colliders) {
         forms.push_back(shape.Form());
         compound.addChildShape(PoseOfObject().inverseTimes(shape.Pose()), shape.Form().get());
     }
+}
+
+btCollisionShape* MovingBody::CollisionForm() {
+    // A lone collider centred on the body collides by itself, which spares each contact a walk through the
+    // compound's children. The compound still gives the body its inertia.
+    constexpr float kSmallestOffset = 1e-5f;
+    if (compound.getNumChildShapes() != 1) return &compound;
+    const btTransform& offset = compound.getChildTransform(0);
+    const btQuaternion turn = offset.getRotation();
+    const bool isCentred = offset.getOrigin().length() < kSmallestOffset &&
+                           btVector3(turn.x(), turn.y(), turn.z()).length() < kSmallestOffset;
+    return isCentred ? compound.getChildShape(0) : &compound;
 }
 
 btTransform MovingBody::PoseOfObject() const {

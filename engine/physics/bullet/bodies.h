@@ -52,6 +52,7 @@ public:
 
 private:
     void BuildForm(const std::vector<Collider*>& colliders);
+    btCollisionShape* CollisionForm();
     btTransform PoseOfObject() const;
 
     btDynamicsWorld& world;
