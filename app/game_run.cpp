@@ -1,6 +1,7 @@
 #include "app/game_run.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "content/scenes/catalogue.h"
 #include "content/scenes/framework/framework_objects.h"
@@ -34,7 +35,9 @@ GameRun::GameRun(const GameOptions& options)
                       .applicationId = "com.example.pelkopranks",
                       .version = kVersion};
     for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
-    content::RegisterScenes(options.levels.empty() ? content::ShippedLevelList() : options.levels);
+    std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
+    content::CheckLevelData(levels);
+    content::RegisterScenes(std::move(levels));
     content::InstallLocalServices();
     GameDebugOptions::Register();
 }

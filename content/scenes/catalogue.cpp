@@ -32,7 +32,9 @@ void BuildPostIt(Scene& scene);
 
 // puzzles/, those of choice
 void BuildTexting(Scene& scene);
+void ReadTextingData();
 void BuildBetting(Scene& scene);
+void ReadBettingData();
 void BuildEnterNumber(Scene& scene);
 void BuildBuyItems(Scene& scene);
 void BuildChestOpen(Scene& scene);
@@ -71,8 +73,8 @@ constexpr MiniGameScene kMiniGames[] = {
     {"PostIt", BuildPostIt, {.canFail = true}},
 
     // Choices.
-    {"Texting", BuildTexting, {.canFail = true}},
-    {"Betting", BuildBetting, {}},
+    {"Texting", BuildTexting, {.canFail = true}, ReadTextingData},
+    {"Betting", BuildBetting, {}, ReadBettingData},
     {"EnterNumber", BuildEnterNumber, {}},
     {"BuyItems", BuildBuyItems, {.canFail = true}},
     {"ChestOpen", BuildChestOpen, {.canFail = true, .waitsForReady = true}},
@@ -106,6 +108,15 @@ std::vector<LevelAsset> ShippedLevelList() {
         const MiniGameScene* scene = FindMiniGameScene(name);
         return scene ? std::optional(scene->traits) : std::nullopt;
     });
+}
+
+void CheckLevelData(std::span<const LevelAsset> levels) {
+    for (const MiniGameScene& scene : kMiniGames) {
+        const auto isPlayed = [&scene](const LevelAsset& level) {
+            return level.asset.sceneName == scene.name;
+        };
+        if (scene.readData && std::ranges::any_of(levels, isPlayed)) scene.readData();
+    }
 }
 
 void RegisterScenes(std::vector<LevelAsset> levels) {

@@ -14,6 +14,8 @@ struct MiniGameScene {
     std::string_view name;
     void (*build)(engine::Scene&);
     LevelTraits traits;
+    // Reads the files of data/ that `build` reads, and throws as `build` would. Null if it reads none.
+    void (*readData)() = nullptr;
 };
 
 // Every mini-game that has a scene, prototypes too.
@@ -23,6 +25,11 @@ const MiniGameScene* FindMiniGameScene(std::string_view name);
 
 // The shipped data/levels.json. Throws std::runtime_error if it is faulty.
 std::vector<LevelAsset> ShippedLevelList();
+
+// Reads the data files of the scenes that these levels play, as their loads will. Throws std::runtime_error,
+// naming the file and the place in it, if one is faulty: the run should stop then, rather than leave the
+// player on a level that cannot be built.
+void CheckLevelData(std::span<const LevelAsset> levels);
 
 // Makes every scene of the game known to the engine, with these levels in the game scene.
 void RegisterScenes(std::vector<LevelAsset> levels);

@@ -7,6 +7,10 @@ using namespace betting;
 
 namespace {
 
+std::vector<BetData> LoadShippedBets() {
+    return LoadBets(AssetFolder() / "bets.json");
+}
+
 BetStage Stage(Scene& scene, BetType type, const LevelController& level) {
     switch (type) {
         case BetType::GenderReveal: return StageGenderReveal(Variant(scene, "GenderReveal"));
@@ -33,9 +37,13 @@ void AddNameTags(const BetStage& stage, const LevelController& level) {
 
 }  // namespace
 
+void ReadBettingData() {
+    LoadShippedBets();
+}
+
 void BuildBetting(Scene& scene) {
     auto& level = scene.Create("Level").Add<LevelController>();
-    for (const BetData& data : LoadBets(AssetFolder() / "bets.json")) {
+    for (const BetData& data : LoadShippedBets()) {
         const BetStage stage = Stage(scene, data.type, level);
         stage.handler.type = data.type;
         stage.handler.data = data;

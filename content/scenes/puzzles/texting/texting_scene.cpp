@@ -23,6 +23,10 @@ constexpr art::Placement kInThePalm{.at = {0, -0.035f, -0.03f}, .scale = 1.3f, .
 constexpr float kHandsetDown = -760;
 constexpr float kHandsetUp = 92;
 
+std::vector<TextingScenario> LoadChats() {
+    return LoadTextingScenarios(AssetFolder() / "chats");
+}
+
 // The clip that someone plays while a node is the current one.
 struct Acting {
     Clip writing;
@@ -141,9 +145,13 @@ void AddStart(Object& hud, TextingManager& manager, Object& handset, CameraContr
 
 }  // namespace
 
+void ReadTextingData() {
+    LoadChats();
+}
+
 void BuildTexting(Scene& scene) {
     auto& manager = scene.Create("Level").Add<TextingManager>();
-    manager.scenarios = LoadTextingScenarios(AssetFolder() / "chats");
+    manager.scenarios = LoadChats();
     art::Light(scene, art::Mood::Indoors);
     CameraController& cameras = AddCameras(scene, {kWholeView, kOverThePhoneView});
     const Person& wife = CastWife(scene, manager);

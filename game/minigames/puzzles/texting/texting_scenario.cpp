@@ -79,6 +79,8 @@ TextingScenario LoadTextingScenario(const std::filesystem::path& file) {
 }
 
 std::vector<TextingScenario> LoadTextingScenarios(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error(folder.string() + ": the folder is missing; restore it");
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".json") files.insert(entry.path());

@@ -47,5 +47,6 @@ struct TextingScenario {
 // Throws std::runtime_error, naming the file and the node, if it is faulty.
 TextingScenario LoadTextingScenario(const std::filesystem::path& file);
 
-// Every JSON file of the folder, in the order of their names. Throws as above, and if there is none.
+// Every JSON file of the folder, in the order of their names. Throws as above, and if there is none or no
+// folder.
 std::vector<TextingScenario> LoadTextingScenarios(const std::filesystem::path& folder);
