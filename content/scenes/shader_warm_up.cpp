@@ -27,9 +27,16 @@ std::filesystem::path ListFile() {
 // Scene name to uses, at one quality.
 using UseLists = std::map<std::string, std::vector<std::string>>;
 
+// Read place by place, so that a fault is named with the file and the place in it.
 UseLists ListsOf(const sdk::Json& file, engine::Quality quality) {
-    const auto key = std::string(QualityKey(quality));
-    return file.contains(key) ? file.at(key).get<UseLists>() : UseLists();
+    const sdk::JsonPlace scenes = sdk::JsonPlace(file, ListFile().string())[QualityKey(quality)];
+    UseLists lists;
+    if (scenes.IsNull()) return lists;
+    for (const std::string& scene : scenes.MemberNames()) {
+        std::vector<std::string>& uses = lists[scene];
+        for (const sdk::JsonPlace& use : scenes[scene].Elements()) uses.push_back(use.String());
+    }
+    return lists;
 }
 
 UseLists LoadLists(engine::Quality quality) {
