@@ -104,7 +104,7 @@ void AddLesson(Object& hud, LevelController& level) {
     AddHoldCoach(hud, {.emoji = "👠",
                        .invitation = "Hold to play footsie!",
                        .isInPlay = [&] { return level.State() == LevelState::GamePlay; },
-                       .isWatched = [&] { return wife.dangerlevel->color != wife.greenc; },
+                       .isWatched = [&] { return wife.isAboutToLook || wife.isLooking; },
                        .isPranking = [&] { return player.bipedIK->rightFoot.positionWeight > 0; }});
 }
 

@@ -168,20 +168,14 @@ void AddEndings(Scene& scene, const Cast& cast, const TouchController& touch, Lo
 }
 
 void AddHints(Object& hud, LevelController& level, TouchController& touch, const Cast& cast) {
-    const auto& watch = cast.partner.root->Get<WomanHeadController>();
     const art::Bar bar = CollapsedBar(hud, "💋", static_cast<float>(TouchController::kWinningFill), 1);
     touch.progreesBar = bar.fill;
     level.tutor = {art::StartBanner(hud, "😘", "Blow him kisses!").root, bar.root};
     art::TutorialHand(hud, kCoachedHand);
-    // The warning comes when the lamp is more red than green.
-    const auto isWatched = [&watch, &level] {
-        const Color lamp = watch.lookArea->material.color;
-        return level.isLooking || lamp.r > lamp.g;
-    };
     AddHoldCoach(hud, {.emoji = "😘",
                        .invitation = "Hold while she texts!",
                        .isInPlay = [&] { return level.levelState() == LevelStates::Gameplay; },
-                       .isWatched = isWatched,
+                       .isWatched = [&] { return level.isAboutToLook || level.isLooking; },
                        .isPranking = [&] { return touch.playerAnimator->IsIn("Blow"); }});
     Object& you = art::YouMarker(*cast.player.head, {0, 0.3f, 0});
     EachFrame(hud, [&] { you.SetActive(level.levelState() == LevelStates::Start); });

@@ -91,7 +91,8 @@ void AddLesson(Object& hud, const LevelController& level, const DollyCart& cart)
         return level.State() == LevelState::GamePlay && cart.position < kAisleLength - 0.05f;
     };
     const auto isWatched = [&] {
-        return cast.coupleLeftVisual().img->color != cast.coupleLeftVisual().green;
+        const Visuals& bride = cast.coupleLeftVisual();
+        return bride.isAboutToLook || bride.isLooking;
     };
     AddHoldCoach(hud,
                  {.emoji = "🤝",

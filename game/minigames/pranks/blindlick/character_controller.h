@@ -29,8 +29,10 @@ public:
     Ref<Object> womanYellPos;
     Ref<Object> playerLickPos;
 
-    // Whether the partner is looking. The look cycle writes it.
+    // Whether the partner is looking, and whether she is about to since the warning. The look cycle writes
+    // both.
     bool IsLooking = false;
+    bool IsAboutToLook = false;
 
     void Initilize();
 

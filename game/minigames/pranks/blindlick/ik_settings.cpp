@@ -36,9 +36,13 @@ void IkSettings::EnemyLooking() {
         .AppendInterval(2)
         .AppendCallback([this] { spawner->EnemyVisual().dangerFx->Play(); })
         .AppendInterval(2)
+        .AppendCallback([this] { characterController->IsAboutToLook = true; })
         .Append(TweenReading(0))
         .Join(TweenDangerArea(redColor))
-        .AppendCallback([this] { characterController->IsLooking = true; })
+        .AppendCallback([this] {
+            characterController->IsAboutToLook = false;
+            characterController->IsLooking = true;
+        })
         .AppendInterval(2)
         .Loops(kForever)
         .Id(GetObject());

@@ -19,8 +19,9 @@ public:
     int howMuchRoom = 0;
     // The hint before play, and the one that takes its place.
     ObjectList tutor;
-    // Whether the partner is looking.
+    // Whether the partner is looking, and whether she is about to since the warning.
     bool isLooking = true;
+    bool isAboutToLook = false;
 
 private:
     void Awake() override { instance = this; }

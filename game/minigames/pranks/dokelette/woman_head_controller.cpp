@@ -20,8 +20,12 @@ Routine WomanHeadController::LookCycle() {
         TweenGaze(0, 1, 1);
         co_await Seconds(4.5f);
 
+        LevelController::instance->isAboutToLook = true;
         ShowDanger(red);
-        TweenGaze(1, 0, 1.5f).OnComplete(*this, [] { LevelController::instance->isLooking = true; });
+        TweenGaze(1, 0, 1.5f).OnComplete(*this, [] {
+            LevelController::instance->isAboutToLook = false;
+            LevelController::instance->isLooking = true;
+        });
         co_await Seconds(4);
     }
 }

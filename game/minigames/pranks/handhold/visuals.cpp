@@ -100,12 +100,14 @@ void Visuals::ChangeLookObj(Object& lookAt) {
     lookAtIK->target = lookAt;
 
     const auto beginLooking = [this] {
+        isAboutToLook = false;
         isLooking = true;
         baloontext->text = kLines.at(looksBegun++);
     };
     sequence = Sequence(*this)
                    .AppendCallback([this] { danger->Play(); })
                    .AppendInterval(1.5f)
+                   .AppendCallback([this] { isAboutToLook = true; })
                    .Append(TweenLook(1))
                    .Join(TweenRotateTo(*dangerArea, areaTurnPos->Rotation(), 0.5f))
                    .Join(TweenColor(*img, red, 0.5f).Ease(Ease::InOutSine))

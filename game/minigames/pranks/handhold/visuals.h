@@ -18,6 +18,8 @@ public:
     bool isGelin = false;
     bool isMan = false;
     bool interactionGoing = false;
+    // From the warning until she looks.
+    bool isAboutToLook = false;
     bool isLooking = false;
 
     // A woman's wardrobe, all switched off: for the wedding, and then for the second scenery.

@@ -36,6 +36,7 @@ Routine Visuals::LookDown() {
         danger->Play();
     };
     const auto beginLooking = [this] {
+        isAboutToLook = false;
         isLooking = true;
         GrabFork();
     };
@@ -44,6 +45,7 @@ Routine Visuals::LookDown() {
         .Append(TweenScale(*fork, 2, 0.3f).Ease(Ease::OutBack))
         .Join(TweenMove(*fork, forkPos->Position(), 0.5f).Ease(Ease::OutSine))
         .Append(TweenLook(1))
+        .AppendCallback([this] { isAboutToLook = true; })
         .Append(TweenSpine(1))
         .Join(TweenColor(*dangerlevel, redc, 0.3f))
         .AppendCallback(beginLooking)

@@ -49,6 +49,8 @@ public:
     Ref<Image> dangerlevel;
     Color redc;
     Color greenc;
+    // From the warning until she looks.
+    bool isAboutToLook = false;
     bool isLooking = false;
 
     // Puts on one of `cloths`; the wife keeps her own.
