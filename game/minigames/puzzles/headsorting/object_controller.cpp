@@ -66,13 +66,14 @@ bool ObjectController::CanBeMoved() const {
     return isClickable && ShellState() == GameState::GamePlay && IsPlayOn();
 }
 
-Vec3 ObjectController::PointerWorldPoint() const {
-    return Camera::Main()->ScreenToWorldPoint({Pointer::Position(), mZCoord});
+Vec3 ObjectController::WorldPointAt(Vec2 screenPoint) const {
+    return Camera::Main()->ScreenToWorldPoint({screenPoint, mZCoord});
 }
 
 void ObjectController::OnPointerDown() {
     if (!CanBeMoved()) return;
     isHeld = true;
+    pressedAt = Pointer::Position();
     TweenLocalMove(GetObject(), Axis::Z, -0.4f, 0.05f).Relative().Id(GetObject()).OnComplete(*this, [this] {
         if (isHeld) Grip();
     });
@@ -82,12 +83,18 @@ void ObjectController::OnPointerDown() {
 
 void ObjectController::Grip() {
     mZCoord = Camera::Main()->WorldToScreenPoint(GetObject().Position()).z;
-    mOffset = GetObject().Position() - PointerWorldPoint();
+    mOffset = GetObject().Position() - WorldPointAt(pressedAt);
     check = true;
+    // Catches up with the finger at once, wherever it went during the lift.
+    FollowTheFinger();
+}
+
+void ObjectController::FollowTheFinger() {
+    GetObject().SetPosition(WorldPointAt(Pointer::Position()) + mOffset);
 }
 
 void ObjectController::OnPointerDrag() {
-    if (check && CanBeMoved()) GetObject().SetPosition(PointerWorldPoint() + mOffset);
+    if (check && CanBeMoved()) FollowTheFinger();
 }
 
 void ObjectController::OnPointerUp() {

@@ -46,8 +46,9 @@ private:
     void OnPointerUp() override;
 
     bool CanBeMoved() const;
-    Vec3 PointerWorldPoint() const;
+    Vec3 WorldPointAt(Vec2 screenPoint) const;
     void Grip();
+    void FollowTheFinger();
     void Rest();
     void Lock();
     Routine LookAround();
@@ -64,6 +65,8 @@ private:
     bool isHeld = false;
     // Whether it has been lifted clear of the shelf, and follows the finger.
     bool check = false;
+    // Where the finger went down. The finger may move on while the head is being lifted.
+    Vec2 pressedAt{0};
     Vec3 mOffset{0};
     float mZCoord = 0;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/platform/pointer.h"
 #include "game/minigames/puzzles/headsorting/level_controller.h"
 #include "game/minigames/puzzles/headsorting/object_controller.h"
 #include "tests/game/game_test.h"
@@ -12,8 +13,14 @@ using namespace MiniGames::HeadSorting;
 
 // A level in which play has begun.
 struct Showcase {
-    explicit Showcase(int wins, std::uint64_t seed = 1)
-        : game("HeadSorting", {.stored = {{"HeadReturn", wins}}, .seed = seed}) {
+    explicit Showcase(
+        int wins, std::uint64_t seed = 1, std::function<void()> afterEachFrame = [] {})
+        : game("HeadSorting", {.stored = {{"HeadReturn", wins}},
+                               .seed = seed,
+                               .aroundFrame = [afterEachFrame](const std::function<void()>& runFrame) {
+                                   runFrame();
+                                   afterEachFrame();
+                               }}) {
         game.Wait(0.4f);
         game.Tap(game.ScreenCentre());
         game.Wait(0.6f);
@@ -86,6 +93,41 @@ TEST(HeadSorting, AHeadDroppedOnNothingGoesHomeAndRestsOnTheWay) {
         EXPECT_NEAR(showcase.game.SecondsUntil([&] { return head.IsClickable(); }), 0.4f, kTwoFrames);
         showcase.game.Step();
         EXPECT_TRUE(IsNear(head.GetObject().Position(), home, 0.001f));
+    }
+}
+
+// The head is lifted clear of its shelf first, and then follows the finger from where it was pressed.
+TEST(HeadSorting, AQuickStrokeCarriesTheHeadUnderTheFingerToThePlaceWhereItEnds) {
+    const struct {
+        bool isUpwards;
+        float seconds;
+    } strokes[] = {{true, 0.15f}, {false, 0.15f}, {true, 0.3f}};
+    for (const auto& [isUpwards, seconds] : strokes) {
+        SCOPED_TRACE(isUpwards);
+        SCOPED_TRACE(seconds);
+        const ObjectController* held = nullptr;
+        int framesHeld = 0;
+        float farthestFromTheFinger = 0;
+        Showcase showcase(0, 1, [&] {
+            framesHeld = held && held->IsHeld() ? framesHeld + 1 : 0;
+            // The lift takes three frames.
+            if (framesHeld <= 3) return;
+            const Vec2 head = Playthrough::ScreenPointOf(held->GetObject().Position());
+            farthestFromTheFinger = std::max(farthestFromTheFinger, glm::distance(head, Pointer::Position()));
+        });
+        std::vector<ObjectController*> heads = ObjectController::AllIn(showcase.level.GetScene());
+        std::ranges::sort(heads, {}, [](const ObjectController* head) { return head->FirstPos().y; });
+        held = isUpwards ? heads.front() : heads.back();
+        const Vec3 end = isUpwards ? showcase.homes.back() : showcase.homes.front();
+
+        Playthrough& game = showcase.game;
+        game.Press(game.ScreenPointOf(held->GetObject()));
+        game.SweepTo(game.ScreenPointOf(end), seconds);
+        game.Release();
+        // As far as the lift towards the camera moves it on the screen.
+        EXPECT_LT(farthestFromTheFinger, 20.0f);
+        game.Wait(0.5f);
+        EXPECT_TRUE(IsNear(held->GetObject().Position(), end, 0.001f));
     }
 }
 
