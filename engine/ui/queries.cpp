@@ -53,6 +53,13 @@ std::optional<Vec2> ScreenPositionOf(const Object& object) {
     return DeviceToScreen(*device);
 }
 
+std::optional<Box> ScreenBoundsOf(const Object& object) {
+    const std::optional<CanvasState> state = StateOf(object);
+    if (!state) return std::nullopt;
+    const Box device = state->DeviceBounds(BoundsOf(object));
+    return Box{DeviceToScreen(device.min), DeviceToScreen(device.max)};
+}
+
 std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screenPoint) {
     const std::optional<CanvasState> state = StateOf(object);
     return state ? state->ToLocal(ScreenToDevice(screenPoint)) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/box.h"
 #include "engine/ui/controls.h"
 
 // What a player sees of the interface and can press. Points are in screen pixels.
@@ -16,6 +17,9 @@ std::vector<std::string> VisibleTexts();
 
 // The centre of an interface object's rectangle; nothing if it is on no canvas or behind the camera.
 std::optional<Vec2> ScreenPositionOf(const Object& object);
+
+// The upright rectangle around an interface object's own, in screen pixels; nothing if it is on no canvas.
+std::optional<Box> ScreenBoundsOf(const Object& object);
 
 // A screen point in an interface object's own space; nothing if the object has no area on the screen.
 std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screenPoint);

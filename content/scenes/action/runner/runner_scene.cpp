@@ -147,13 +147,16 @@ CameraController& AddSwayingCameras(Object& lane) {
     return AddCameras(rig, {kOpeningView, kChaseView, kFinaleView});
 }
 
+// Across her shins: the hand that hangs below the stroke then leaves her feet and the task line in view.
+constexpr Placement kSwipeHintPlace{.anchor = anchor::kBottom, .at = {0, 320}};
+
 // Clears the signs away as she turns to run, and stages the ending.
 void Direct(const LevelController& level, const WinController& gate, const art::Person& heroine,
             CameraController& cameras) {
     Object& lane = *heroine.root->Parent();
     Object& hud = art::Hud(level.GetScene());
     Object& task = art::TaskBanner(hud, "💄", "Glam up, steal the men!").root;
-    Object& hint = art::SwipeHint(hud, {.anchor = anchor::kBottom, .at = {0, 205}}, {260, 0}, true);
+    Object& hint = art::SwipeHint(hud, kSwipeHintPlace, {260, 0}, true);
     Object& wish = art::ThoughtBalloon(*heroine.head, "I need a makeover!").root;
     Object& won = art::PopInBanner(hud, "All yours! 😍", art::Tone::Green).root;
     Object& lost = art::PopInBanner(hud, "All alone! 😭", art::Tone::Red).root;
