@@ -100,6 +100,7 @@ Routine LevelManager::LoadScene() {
 }
 
 void LevelManager::OpenLevel(const LevelAsset& entry) {
+    hasMovedOn = false;
     const bool offerStands = entry.isVipScene && entry.HasVipUnlocked() == 0;
     if (offerStands) {
         vipNoThxCheck = true;
@@ -132,11 +133,22 @@ void LevelManager::VipHasPlayed() const {
     if (CurrentEntry().isVipScene) CurrentEntry().LockVip();
 }
 
+void LevelManager::MoveOn() {
+    VipHasPlayed();
+    DataHandler::IncreaseLevel();
+    hasMovedOn = true;
+}
+
+bool LevelManager::MakeWayForComingLevel() {
+    if (!hasMovedOn) return false;
+    if (std::exchange(canClick, false)) CoverWithOverlay();
+    return true;
+}
+
 void LevelManager::WinNextLevel() {
     watchAd = true;
     CurrencyManager::instance().IncreaseCurrency(kWinReward);
-    VipHasPlayed();
-    DataHandler::IncreaseLevel();
+    MoveOn();
     StartRoutine(RestartLevel());
 }
 
@@ -150,17 +162,16 @@ bool LevelManager::StartRewardedVideo() {
 }
 
 void LevelManager::RestartButton() {
-    if (!StartRewardedVideo()) return;
+    if (MakeWayForComingLevel() || !StartRewardedVideo()) return;
     CoverWithOverlay();
     VipHasPlayed();
     StartRoutine(RestartLevel());
 }
 
 void LevelManager::VipNextButton() {
-    if (!StartRewardedVideo()) return;
-    VipHasPlayed();
+    if (MakeWayForComingLevel() || !StartRewardedVideo()) return;
     CoverWithOverlay();
-    DataHandler::IncreaseLevel();
+    MoveOn();
     StartRoutine(RestartLevel());
     CurrencyManager::instance().IncreaseCurrency(kVipNextReward);
 }
@@ -174,12 +185,11 @@ void LevelManager::SkipLevelButtonWin() {
 }
 
 void LevelManager::Skip(int reward) {
-    if (!std::exchange(canClick, false)) return;
+    if (MakeWayForComingLevel() || !std::exchange(canClick, false)) return;
     if (PelkoFramework::HasInterstitial())
         PelkoFramework::ShowInterstitial("", nullptr, nullptr, /*shouldCheckRating=*/true);
     if (reward > 0) CurrencyManager::instance().IncreaseCurrency(reward);
-    VipHasPlayed();
-    DataHandler::IncreaseLevel();
+    MoveOn();
     CoverWithOverlay();
     StartRoutine(RestartLevel());
     adClick = true;
@@ -200,9 +210,8 @@ void LevelManager::UnloadScene() {
 
 void LevelManager::VipNoThx() {
     if (!std::exchange(vipNoThxCheck, false)) return;
-    VipHasPlayed();
+    MoveOn();
     UnloadScene();
     CoverWithOverlay();
-    DataHandler::IncreaseLevel();
     StartRoutine(RestartLevel());
 }

@@ -67,6 +67,12 @@ private:
     engine::Routine Unload();
     bool StartRewardedVideo();
     void Skip(int reward);
+    // Spends the offer of the level that was played and points the counter at the next one.
+    void MoveOn();
+    // Once the level has moved the counter on, the next level is on its way (a fail reported after a win
+    // shows the fail panel all the same): a button then only makes way for it, once, and neither moves the
+    // counter again nor pays or asks for a video.
+    bool MakeWayForComingLevel();
 
     // Whether the two rewarded buttons may act.
     bool adClick = true;
@@ -78,5 +84,7 @@ private:
     bool isSceneUnloaded = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
+    // Whether the counter has moved past the level that opened last: by its win, a skip or a declined offer.
+    bool hasMovedOn = false;
     bool hasInterstitialStarted = false;
 };

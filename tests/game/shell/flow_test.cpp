@@ -1,42 +1,18 @@
 #include <limits>
 
 #include "engine/platform/preferences.h"
-#include "engine/ui/queries.h"
 #include "game/shell/data/currency_manager.h"
 #include "game/shell/flow/game_debug_options.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/levels/level_manager.h"
 #include "game/shell/ui/ui_manager.h"
-#include "sdk/local/local_setup.h"
-#include "tests/game/game_test.h"
+#include "tests/game/shell/shell_fixtures.h"
 #include "tests/support/temporary_folder.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kLargest = std::numeric_limits<int>::max();
-
-const LevelAsset kPlain{.id = "plain", .asset = {"Test"}};
-const LevelAsset kVip{
-    .id = "vip", .asset = {"LegTouch"}, .isVipScene = true, .vipPromotionalText = "Dinner for three"};
-
-void WithoutDialogs() {
-    sdk::LocalSetup::Current().remote = {{"IsAppRaterEnabled", "false"},
-                                         {"timeBeforeFirstInterstitial", "100000"}};
-}
-
-// Taps where the button is, as fast as a finger can and also after it has gone.
-void Mash(Playthrough& game, std::string_view button) {
-    game.SecondsUntil([button] { return FindPressableButton(button) != nullptr; });
-    const Vec2 point = game.ScreenPointOf(FindPressableButton(button)->GetObject());
-    for (int tap = 0; tap < 12; ++tap) game.Press(point);
-    game.Release();
-}
-
-void WaitForLevel(Playthrough& game) {
-    game.CloseDialogs();
-    game.SecondsUntil([&] { return !game.Level().empty() && !game.HasResult(); });
-}
 
 TEST(Shell, EveryPanelButtonMovesCounterAndCoinsExactlyOnceWhenMashed) {
     const struct {
@@ -81,6 +57,25 @@ TEST(Shell, OnlyTheFirstResultCountsAndTheNextLevelIsPaced) {
     EXPECT_EQ(game.Level(), "");
     game.TapButton("RetryButton");
     EXPECT_NEAR(game.SecondsUntil(GameState::Ready), 2, 2 * kTwoFrames);
+}
+
+TEST(Shell, AFailReportedAfterAWinMovesNothingAgainAndKeepsTheNextOfferForItsLevel) {
+    for (const char* button : {"SkipButton", "VideoNextButton", "VideoRetryButton", "RetryButton"}) {
+        SCOPED_TRACE(button);
+        Playthrough game({kPlain, kVipTest}, {.prepare = WithoutDialogs});
+        // Long enough for a video to be ready.
+        game.Wait(2);
+        GameManager::instance().UpdateGameState(GameState::Complete);
+        GameManager::instance().UpdateGameState(GameState::Fail);
+        Mash(game, button);
+        WaitForLevel(game);
+        game.Wait(1);
+        EXPECT_EQ(game.Stored("LevelCounter"), 1);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
+        EXPECT_EQ(game.Stored("isVipUnloctviptest"), 0);
+        EXPECT_EQ(game.State(), GameState::Vip);
+        EXPECT_TRUE(game.Shows("Dinner for three"));
+    }
 }
 
 TEST(Shell, TwoResultsAtOnceStillLeadToALevelThatCanBeSeen) {
