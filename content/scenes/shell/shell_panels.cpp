@@ -70,11 +70,8 @@ void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     layout.videoNext.onClick.Add(levels, &LevelManager::VipNextButton);
     layout.skip.onClick.Add(levels, &LevelManager::SkipLevelButton);
 
-    levels.OnSceneLoadingComplete.Add(ui, [&ui, &levels, &note = layout.videoRetryNote] {
-        note.text = VideoRetryNote(levels.CurrentEntry());
-        // After a fail that was reported on top of a win, no button has cleared it away.
-        ui.transitionPanelLose->Disappear();
-    });
+    levels.OnSceneLoadingComplete.Add(
+        ui, [&levels, &note = layout.videoRetryNote] { note.text = VideoRetryNote(levels.CurrentEntry()); });
     ui.failSkipButton = layout.skip.GetObject();
     ui.failSkipButton->SetLocalScale(0);
 }

@@ -21,6 +21,10 @@ void VipScene::Activate(const std::string& text, const Sprite& img) {
     TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3)
         .Ease(Ease::Linear)
         .Loops(kForever, LoopType::Incremental);
+    // From nothing, whatever the last offer left: its button may still be shrinking, or a result may have
+    // stopped that half-way.
+    Tweens::KillTarget(*noThxButton);
+    noThxButton->SetLocalScale(0);
     ScaleNoThanks(1);
 }
 

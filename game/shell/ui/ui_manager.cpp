@@ -10,21 +10,22 @@ using namespace engine;
 
 namespace {
 
+// A result's button scales in this long after its panel.
 constexpr float kButtonDelay = 2.5f;
+constexpr float kButtonScaleSeconds = 0.3f;
 constexpr float kConfettiSeconds = 1.1f;
 
 }  // namespace
 
 void UIManager::Initialize() {
     GameManager::instance().OnGameStateChanged.Add(*this, &UIManager::OnGameStateChanged);
-    panels = {completePanel, failPanel, gameplayPanel, readyPanel, transitionPanel, transitionPanelLose};
+    panels = {completePanel,   failPanel,           gameplayPanel, readyPanel,
+              transitionPanel, transitionPanelLose, vipPanel};
     HideAllPanels();
 }
 
 void UIManager::HideAllPanels() {
     for (const Ref<PanelBase>& panel : panels) panel->Disappear();
-    transitionPanel->Disappear();
-    vipPanel->Disappear();
 }
 
 void UIManager::SetOverlayCamera(Camera* camera, bool clearOverlayCameras) {
@@ -37,42 +38,44 @@ void UIManager::SetOverlayCamera(Camera* camera, bool clearOverlayCameras) {
 void UIManager::OnGameStateChanged(GameState state) {
     switch (state) {
         case GameState::Loading: break;
-        case GameState::Vip:
-            ShowPanel(*vipPanel);
-            transitionPanel->Disappear();
-            transitionPanelLose->Disappear();
-            break;
-        case GameState::Ready:
-            ShowPanel(*readyPanel);
-            transitionPanel->Disappear();
-            winNoThxButton->SetLocalScale(0);
-            failSkipButton->SetLocalScale(0);
-            break;
-        case GameState::GamePlay: ShowPanel(*gameplayPanel); break;
+        case GameState::Vip: ShowOnly(*vipPanel); break;
+        case GameState::Ready: ShowOnly(*readyPanel); break;
+        case GameState::GamePlay: ShowOnly(*gameplayPanel); break;
         case GameState::Complete:
-            ShowResult(*transitionPanel, *completePanel, *winNoThxButton);
+            StopEveryTween();
+            ShowOnly(*completePanel, transitionPanel, winNoThxButton);
             StartRoutine(PlayConfetti());
             break;
-        case GameState::Fail: ShowResult(*transitionPanelLose, *failPanel, *failSkipButton); break;
+        case GameState::Fail:
+            StopEveryTween();
+            ShowOnly(*failPanel, transitionPanelLose, failSkipButton);
+            break;
     }
 }
 
-void UIManager::ShowPanel(PanelBase& panel) {
-    if (activePanel) activePanel->Disappear();
-    panel.Appear();
-    activePanel = panel;
-}
-
-void UIManager::ShowResult(PanelBase& backdrop, PanelBase& panel, Object& button) {
+void UIManager::StopEveryTween() {
     // A level that ends at once must not leave the loading overlay standing over its result.
     LoadingScreen& overlay = *LoadingScreen::current;
     const bool wasOverlayFading = Tweens::IsTargetRunning(*overlay.loadingScreen);
     Tweens::KillAll();
     if (wasOverlayFading) overlay.LoadingGone();
+}
 
-    backdrop.Appear();
-    ShowPanel(panel);
-    TweenScale(button, 1, 0.3f).Ease(Ease::OutBack).Delay(kButtonDelay);
+void UIManager::ShowOnly(PanelBase& panel, const Ref<PanelBase>& backdrop, const Ref<Object>& button) {
+    // Each state sets every panel and button afresh, since a result stops the fades and scale-ins of the
+    // states before it half-way.
+    for (const Ref<PanelBase>& each : panels) {
+        if (each == &panel || each == backdrop) {
+            each->Appear();
+        } else {
+            each->Disappear();
+        }
+    }
+    for (const Ref<Object>& resultButton : {winNoThxButton, failSkipButton}) {
+        Tweens::KillTarget(*resultButton);
+        resultButton->SetLocalScale(0);
+    }
+    if (button) TweenScale(*button, 1, kButtonScaleSeconds).Ease(Ease::OutBack).Delay(kButtonDelay);
 }
 
 Routine UIManager::PlayConfetti() {

@@ -34,10 +34,13 @@ public:
 
 private:
     void OnGameStateChanged(GameState state);
-    void ShowPanel(PanelBase& panel);
-    void ShowResult(PanelBase& backdrop, PanelBase& panel, engine::Object& button);
+    // Stops the tweens of the whole game, as every result does.
+    void StopEveryTween();
+    // Shows the panel and the backdrop, hides every other panel, and scales the result's button in, if any.
+    void ShowOnly(PanelBase& panel, const engine::Ref<PanelBase>& backdrop = nullptr,
+                  const engine::Ref<engine::Object>& button = nullptr);
     engine::Routine PlayConfetti();
 
+    // Every panel, the VIP offer's too.
     std::vector<engine::Ref<PanelBase>> panels;
-    engine::Ref<PanelBase> activePanel;
 };
