@@ -82,7 +82,8 @@ FailLayout LayOutFail(Object& panel) {
 }
 
 VipLayout LayOutVip(Object& panel) {
-    art::Dimmer(panel, 0.93f).blocksControls = true;
+    // Opaque, so that no prompt of the level waiting under it reads through the offer.
+    art::Dimmer(panel, 1).blocksControls = true;
     Object& shine = art::Sunburst(panel, {.at = {0, 70}, .size = {900, 900}}, palette::kPink.WithAlpha(0.7f));
 
     Object& card = art::Panel(panel, {.at = {0, 45}, .size = {370, 380}}, Tone::Purple, 40).GetObject();

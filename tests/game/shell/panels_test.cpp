@@ -58,5 +58,17 @@ TEST(Panels, TheSkipButtonWaitsItsFullTimeAtEveryFailAlsoAfterAQuickRetry) {
     EXPECT_NEAR(SecondsUntilPressable(game, "SkipButton"), 2.5f, 2 * kTwoFrames);
 }
 
+TEST(Panels, AVipOfferCoversTheLevelsPromptsUntilItIsAccepted) {
+    Playthrough game({kVip}, {.prepare = WithoutDialogs});
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Dinner for three"));
+    EXPECT_FALSE(game.Shows("Tap to start"));
+    EXPECT_FALSE(game.Shows("Play footsie"));
+
+    AcceptOffer(game);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Tap to start"));
+}
+
 }  // namespace
 }  // namespace playtest
