@@ -21,15 +21,26 @@ double ResidentMegabytes() {
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// Sits through the ads and dialogs between two levels, and accepts a VIP offer.
+bool IsOfferUp() {
+    return FindPressableButton("VipPlayButton") != nullptr;
+}
+
+// Reads the offer and takes its video. When "Play now" brings none, as offline, says "No, thanks" instead.
+void AnswerOffer(Playthrough& game) {
+    game.Wait(2);
+    game.TapButton("VipPlayButton");
+    game.Wait(kReactionSeconds);
+    if (IsOfferUp() && !IsModalCanvasOpen()) game.TapButton("VipNoThanksButton");
+}
+
+// Sits through the ads and dialogs between two levels and answers the VIP offers, until a level can be
+// played.
 void GoToNextLevel(Playthrough& game) {
-    while (game.HasResult() || game.State() == GameState::Vip || IsModalCanvasOpen()) {
-        game.SecondsUntil([&] { return !game.HasResult() || IsModalCanvasOpen(); });
+    while (game.State() != GameState::Ready || IsModalCanvasOpen()) {
+        game.SecondsUntil(
+            [&] { return game.State() == GameState::Ready || IsModalCanvasOpen() || IsOfferUp(); });
         game.CloseDialogs();
-        if (game.State() == GameState::Vip) {
-            game.Wait(2);
-            game.TapButton("VipPlayButton");
-        }
+        if (IsOfferUp()) AnswerOffer(game);
     }
     game.Wait(0.5f);
 }
