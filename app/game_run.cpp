@@ -22,6 +22,17 @@ void RequireLevel(const std::string& name) {
     throw std::runtime_error("There is no level \"" + name + "\". Choose one of:" + known);
 }
 
+// Two copies on one folder would each save over what the other had saved.
+FileLock LockDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    try {
+        return FileLock(folder / "lock");
+    } catch (const FileLocked&) {
+        throw std::runtime_error("Another copy of the game is using " + folder.string() +
+                                 ": close it, or give this one a folder of its own with --data-dir.");
+    }
+}
+
 }  // namespace
 
 std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
@@ -29,7 +40,8 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
 }
 
 GameRun::GameRun(const GameOptions& options)
-    : application({.seed = options.seed, .dataFolder = options.dataFolder}) {
+    : dataFolderLock(LockDataFolder(options.dataFolder)),
+      application({.seed = options.seed, .dataFolder = options.dataFolder}) {
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

@@ -7,6 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/file_lock.h"
 #include "game/shell/levels/level_asset.h"
 
 namespace app {
@@ -29,7 +30,8 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName);
 // The whole game, wired together, from its construction to its destruction. It needs no window.
 class GameRun {
 public:
-    // Throws std::runtime_error, naming the remedy, for a faulty data file or an unknown level.
+    // Throws std::runtime_error, naming the remedy, for a faulty data file, an unknown level, or a data
+    // folder that another copy of the game is using.
     explicit GameRun(const GameOptions& options);
 
     // Opens the first scene. Until then, stored values and the services' conditions can still be set.
@@ -37,6 +39,8 @@ public:
     void Step(float seconds) { application.Step(seconds); }
 
 private:
+    // Taken before the run reads or writes anything, and let go after its last save.
+    engine::FileLock dataFolderLock;
     engine::Application application;
 };
 
