@@ -3,17 +3,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Names left by a killed process, or planted, are passed over; this many in a row means something is wrong.
+constexpr int kTemporaryNameAttempts = 100;
 
 class OpenFile {
 public:
@@ -21,9 +28,16 @@ public:
         : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         Check(descriptor >= 0);
     }
+    OpenFile(OpenFile&& other) noexcept
+        : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    OpenFile& operator=(OpenFile&&) = delete;
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    const fs::path& Path() const { return path; }
 
     void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
@@ -42,6 +56,20 @@ private:
     fs::path path;
     int descriptor;
 };
+
+// Creates a file that did not exist, and never opens one that did or a link, so nothing is written through
+// either. The name is the process's own, so two programs writing one file never share a temporary.
+OpenFile CreateTemporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> count = 0;
+    for (int attempt = 1;; ++attempt) {
+        const fs::path temporary = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), count++);
+        try {
+            return {temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || attempt == kTemporaryNameAttempts) throw;
+        }
+    }
+}
 
 fs::path FindAssetFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -66,14 +94,13 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    const fs::path temporary = file.string() + ".tmp";
+    const OpenFile output = CreateTemporaryBeside(file);
     try {
-        const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(contents);
         output.Sync();
-        fs::rename(temporary, file);
+        fs::rename(output.Path(), file);
     } catch (const std::system_error&) {
-        unlink(temporary.c_str());
+        unlink(output.Path().c_str());
         throw;
     }
 }

@@ -11,7 +11,8 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.
-// Makes missing folders. Throws std::system_error and leaves the old file if it cannot.
+// Makes missing folders. A link at the file's place is replaced, not followed. Throws std::system_error and
+// leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // The shipped data/ folder, found beside or above the program. Throws if there is none.

@@ -1,9 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
@@ -11,6 +13,29 @@
 using namespace engine;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Every write past a file's first few bytes fails, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{kRoomBytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignoredSignal);
+    }
+
+private:
+    static constexpr rlim_t kRoomBytes = 4;
+    rlimit before{};
+    void (*ignoredSignal)(int);
+};
 
 class Store : public testing::Test {
 protected:
@@ -59,10 +84,25 @@ TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
 }
 
+TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
+    folder.Write("victim", "mine");
+    for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"})
+        fs::create_symlink(folder.Path() / "victim", folder.Path() / name);
+    {
+        Application app = Start();
+        Preferences::SetInt("level", 3);
+        app.Step(kOneFrame);
+    }
+    EXPECT_EQ(folder.Read("victim"), "mine");
+    EXPECT_FALSE(fs::is_symlink(folder.Path() / "prefs.json"));
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
 TEST_F(Store, TheLastGoodCopySurvivesARunThatCannotSave) {
     folder.Write("prefs.json", "{");
     folder.Write("prefs.json.bak", R"({"level": 3})");
-    std::filesystem::create_directories(folder.Path() / "prefs.json.tmp");
+    const FullDisk full;
     for (int run = 0; run < 2; ++run) {
         const Application app = Start();
         EXPECT_EQ(Preferences::GetInt("level"), 3) << run;
@@ -71,7 +111,7 @@ TEST_F(Store, TheLastGoodCopySurvivesARunThatCannotSave) {
 
 TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     folder.Write("prefs.json", R"({"level": 3})");
-    std::filesystem::create_symlink("/dev/full", folder.Path() / "prefs.json.tmp");
+    std::optional<FullDisk> full(std::in_place);
     Application app = Start();
     Preferences::SetInt("level", 4);
     app.Step(kOneFrame);
@@ -80,6 +120,7 @@ TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     EXPECT_EQ(folder.Read("prefs.json"), R"({"level": 3})");
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 
+    full.reset();
     app.Step(10);
     EXPECT_NE(folder.Read("prefs.json").find('4'), std::string::npos) << "it tries again once there is room";
 }
