@@ -67,7 +67,10 @@ private:
 
     void Load() {
         std::error_code error;
-        if (!fs::exists(file, error)) return;
+        if (!fs::exists(file, error)) {
+            RestoreMissingFile();
+            return;
+        }
         if (auto stored = ReadStore(file)) {
             values = std::move(*stored);
             return;
@@ -87,6 +90,17 @@ private:
         // This needs no room on the disk. Without it, a run that cannot save would leave the next no store.
         if (backup) fs::rename(BackupFile(), file, error);
         Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(), remedy);
+    }
+
+    // A kill between the two renames of a repair leaves the last good copy alone.
+    void RestoreMissingFile() {
+        std::optional<Json> backup = ReadStore(BackupFile());
+        if (!backup) return;
+        values = std::move(*backup);
+        std::error_code error;
+        fs::rename(BackupFile(), file, error);
+        if (error) isChanged = true;
+        Log::Notice("{} was missing; using the last good copy.", file.string());
     }
 
     static fs::path UnusedName(const std::string& stem) {

@@ -84,6 +84,18 @@ TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
 }
 
+TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
+    // As a kill between the two renames of a repair leaves it.
+    folder.Write("prefs.json.damaged", "{");
+    folder.Write("prefs.json.bak", R"({"level": 3})");
+    {
+        const Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
+    }
+    EXPECT_NE(folder.Read("prefs.json"), "");
+}
+
 TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
     folder.Write("victim", "mine");
     for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"})
