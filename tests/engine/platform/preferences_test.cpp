@@ -96,6 +96,18 @@ TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
     EXPECT_NE(folder.Read("prefs.json"), "");
 }
 
+TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
+    {
+        const Application app = Start();
+        Preferences::SetInt("level", 3);
+    }
+    folder.Write("prefs.json", R"({"level": 4})" + std::string(17 << 20, ' '));
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
+    EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.damaged"));
+}
+
 TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
     folder.Write("victim", "mine");
     for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"})
