@@ -86,6 +86,10 @@ int RunCommandLine(int argc, char** argv) {
         if (!level.empty()) {
             options.game.levels = OnlyLevel(level);
             options.game.dataFolder.clear();
+        } else if (options.game.dataFolder.empty()) {
+            Log::Print(LogLevel::Notice,
+                       "Progress will not be kept: there is no home folder to keep it in. Give the game a "
+                       "folder with --data-dir.");
         }
         PlayInWindow(options);
         return 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -71,6 +73,18 @@ OpenFile CreateTemporaryBeside(const fs::path& file) {
     }
 }
 
+// Where the user database puts the account's home, for a process started without HOME.
+fs::path AccountHome() {
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || !found || !found->pw_dir || !fs::path(found->pw_dir).is_absolute()) return {};
+    return found->pw_dir;
+}
+
 fs::path FindAssetFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     for (fs::path folder = programFolder; folder.has_relative_path(); folder = folder.parent_path()) {
@@ -114,7 +128,8 @@ fs::path UserDataFolder(std::string_view programName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / programName;
     const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) / ".local/share" / programName : fs::path();
+    const fs::path homeFolder = home && *home ? fs::path(home) : AccountHome();
+    return homeFolder.empty() ? fs::path() : homeFolder / ".local/share" / programName;
 }
 
 }  // namespace engine

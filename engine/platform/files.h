@@ -18,8 +18,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // The shipped data/ folder, found beside or above the program. Throws if there is none.
 const std::filesystem::path& AssetFolder();
 
-// Where a program of that name keeps a user's files: below $XDG_DATA_HOME or ~/.local/share.
-// Empty if the user has no home.
+// Where a program of that name keeps a user's files: below $XDG_DATA_HOME or ~/.local/share, where ~ is
+// $HOME or, without it, the account's home in the user database. Empty if the user has no home.
 std::filesystem::path UserDataFolder(std::string_view programName);
 
 }  // namespace engine
