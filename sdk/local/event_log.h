@@ -20,7 +20,8 @@ struct LoggedEvent {
 // object a line, written at each frame's end. A run without a data folder keeps nothing.
 class EventLog : public engine::Trackable {
 public:
-    // A file that would grow beyond this becomes events.1.jsonl, in the place of the one before.
+    // A file that would grow beyond this becomes events.1.jsonl, in the place of the one before. If it
+    // cannot, no more events are written until it can.
     static constexpr std::uintmax_t kRotationSize = 1 << 20;
 
     static EventLog& Current();
@@ -36,7 +37,8 @@ private:
 
     std::filesystem::path folder;
     std::string unwritten;
-    bool hasWarned = false;
+    bool hasWarnedOfWriting = false;
+    bool hasWarnedOfRotation = false;
 };
 
 }  // namespace sdk

@@ -81,6 +81,22 @@ TEST_F(LocalServices, TheEventFileIsRotatedAtItsSize) {
     EXPECT_EQ(Lines("events.jsonl").at(0)["name"], "6");
 }
 
+TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotice) {
+    std::filesystem::create_directory(folder.Path() / "events.1.jsonl");
+    const auto record = [this] {
+        EventLog::Current().Record(ServiceId::Firebase, "event",
+                                   {{"filler", std::string(EventLog::kRotationSize / 4, 'x')}});
+        app.Step(kOneFrame);
+    };
+    for (int frame = 0; frame < 8; ++frame) record();
+    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot become events.1.jsonl"), 1);
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "events.jsonl"), EventLog::kRotationSize);
+
+    std::filesystem::remove(folder.Path() / "events.1.jsonl");
+    record();
+    EXPECT_EQ(Lines("events.jsonl").size(), 1u) << "it rotates once it can";
+}
+
 TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
     std::filesystem::create_directory(folder.Path() / "events.jsonl");
     for (int frame = 0; frame < 3; ++frame) {
@@ -88,6 +104,15 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
         app.Step(kOneFrame);
     }
     EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl"), 1);
+}
+
+TEST_F(LocalServices, ALinkInTheEventFilesPlaceIsNotFollowed) {
+    folder.Write("victim", "mine");
+    std::filesystem::create_symlink(folder.Path() / "victim", folder.Path() / "events.jsonl");
+    EventLog::Current().Record(ServiceId::Firebase, "event");
+    app.Step(kOneFrame);
+    EXPECT_EQ(folder.Read("victim"), "mine");
+    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl (it is a link"), 1);
 }
 
 }  // namespace
