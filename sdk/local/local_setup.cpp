@@ -61,8 +61,10 @@ LocalSetup& LocalSetup::Current() {
 
 void LocalSetup::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) return;
+    std::error_code ignored;
+    if (!text && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) return;
     try {
+        if (!text) throw JsonError(file.string() + ": not a file that can be read");
         const Json document = ParseJson(*text, file.string());
         const JsonPlace root(document, file.string());
         LocalSetup loaded = ReadSetup(root);

@@ -61,6 +61,12 @@ TEST_F(LocalServices, AMalformedFileCostsOneNoticeAndChangesNothing) {
     }
 }
 
+TEST_F(LocalServices, AFolderInTheFilesPlaceIsMalformedToo) {
+    std::filesystem::create_directory(folder.Path() / "services.json");
+    LocalSetup::Current().Load(folder.Path() / "services.json");
+    EXPECT_EQ(log.Take(LogLevel::Notice, "services.json: not a file that can be read"), 1);
+}
+
 TEST_F(LocalServices, EventsAreWholeLinesEvenAfterATornOne) {
     folder.Write("events.jsonl", R"({"service": "fire)");
     EventLog::Current().Record(ServiceId::Adjust, "two\nlines \xff", {{"share", 0.1f}});
