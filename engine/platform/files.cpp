@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -73,6 +75,24 @@ OpenFile CreateTemporaryBeside(const fs::path& file) {
     }
 }
 
+// The process that would rename the temporary, read from its name; none if it is not one of the file's.
+std::optional<pid_t> WriterOf(const fs::path& temporary, const fs::path& file) {
+    const std::string name = temporary.filename().string();
+    const std::string prefix = file.filename().string() + ".";
+    constexpr std::string_view kSuffix = ".tmp";
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return std::nullopt;
+    const std::string_view middle =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    pid_t writer = 0;
+    unsigned count = 0;
+    const char* const end = middle.data() + middle.size();
+    const auto [dash, pidError] = std::from_chars(middle.data(), end, writer);
+    if (pidError != std::errc() || writer <= 0 || dash == end || *dash != '-') return std::nullopt;
+    const auto [rest, countError] = std::from_chars(dash + 1, end, count);
+    if (countError != std::errc() || rest != end) return std::nullopt;
+    return writer;
+}
+
 // Where the user database puts the account's home, for a process started without HOME.
 fs::path AccountHome() {
     std::vector<char> buffer(1024);
@@ -116,6 +136,16 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     } catch (const std::system_error&) {
         unlink(output.Path().c_str());
         throw;
+    }
+}
+
+void RemoveLeftTemporaries(const fs::path& file) {
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path(), file);
+        std::error_code ignored;
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
     }
 }
 

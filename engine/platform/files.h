@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed.
+void RemoveLeftTemporaries(const std::filesystem::path& file);
+
 // The shipped data/ folder, found beside or above the program. Throws if there is none.
 const std::filesystem::path& AssetFolder();
 
