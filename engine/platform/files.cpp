@@ -117,8 +117,9 @@ fs::path FindAssetFolder() {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(file, ignored)) return std::nullopt;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    if (fs::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
     const std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::ostringstream contents;

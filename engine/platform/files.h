@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,11 @@
 
 namespace engine {
 
-// Nothing if the file is missing or cannot be read.
+// No file that the game keeps or ships comes near this size.
+constexpr std::uintmax_t kLargestFileBytes = 16 << 20;
+
+// Nothing if the file is missing, cannot be read or is larger than kLargestFileBytes: a file that size is
+// damage, and reading it whole would run out of memory at every start.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.

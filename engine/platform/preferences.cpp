@@ -18,14 +18,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr double kSecondsBetweenRetries = 5;
-// No store of real values comes near this. A larger file is damage, which reading whole would turn into a
-// start that runs out of memory, and so into every start doing the same.
-constexpr std::uintmax_t kLargestStoreBytes = 16 << 20;
 
 std::optional<Json> ReadStore(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > kLargestStoreBytes) return std::nullopt;
+    // A file too large to be a store is not read, and so is damaged like any other that does not parse.
     const std::optional<std::string> text = ReadFile(file);
     if (!text) return std::nullopt;
     // The store is flat. Dropping whatever is nested also keeps a hostile depth from ever being walked.

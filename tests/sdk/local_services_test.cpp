@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <string>
 
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "sdk/json.h"
 #include "sdk/local/event_log.h"
 #include "tests/support/engine_test.h"
@@ -61,10 +64,18 @@ TEST_F(LocalServices, AMalformedFileCostsOneNoticeAndChangesNothing) {
     }
 }
 
-TEST_F(LocalServices, AFolderInTheFilesPlaceIsMalformedToo) {
-    std::filesystem::create_directory(folder.Path() / "services.json");
-    LocalSetup::Current().Load(folder.Path() / "services.json");
-    EXPECT_EQ(log.Take(LogLevel::Notice, "services.json: not a file that can be read"), 1);
+TEST_F(LocalServices, AFileThatCannotBeReadIsMalformedToo) {
+    const std::filesystem::path file = folder.Path() / "services.json";
+    const std::function<void()> damages[] = {
+        [&] { std::filesystem::create_directory(file); },
+        [&] { folder.Write("services.json", "{}" + std::string(engine::kLargestFileBytes, ' ')); },
+    };
+    for (const auto& damage : damages) {
+        std::filesystem::remove_all(file);
+        damage();
+        LocalSetup::Current().Load(file);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "services.json: not a file that can be read"), 1);
+    }
 }
 
 TEST_F(LocalServices, EventsAreWholeLinesEvenAfterATornOne) {
