@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "engine/ui/graphic.h"
+#include "engine/ui/queries.h"
+
 namespace playtest {
 namespace {
 
@@ -19,6 +22,16 @@ const bool kIsListening = (testing::UnitTest::GetInstance()->listeners().Append(
 
 LogWatch& TestLog() {
     return watch.value();
+}
+
+Box DrawnBounds(Object& root) {
+    Box drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+    root.ForEachInTree([&](const Object& part) {
+        if (!part.IsActive() || !part.Find<Graphic>()) return;
+        if (const std::optional<Box> bounds = ScreenBoundsOf(part))
+            drawn = {glm::min(drawn.min, bounds->min), glm::max(drawn.max, bounds->max)};
+    });
+    return drawn;
 }
 
 }  // namespace playtest

@@ -7,8 +7,9 @@
 
 namespace content {
 
-// Over the coach's banner, and to the side of the actors' feet.
-inline constexpr Placement kCoachedHand{.anchor = anchor::kBottom, .at = {165, 205}};
+// Beside the actors' knees: the hand, which hangs below and to the right of its fingertip, then stays clear
+// of the words on the task banner and on the coach's banner that takes its place.
+inline constexpr Placement kCoachedHand{.anchor = anchor::kBottom, .at = {180, 300}};
 
 // What the coach reads from a level that is played by holding a finger down while nobody looks.
 struct HoldLesson {

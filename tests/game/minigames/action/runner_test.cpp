@@ -1,7 +1,5 @@
 #include "engine/animation/humanoid.h"
 #include "engine/ik/kissing_rig.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/queries.h"
 #include "game/minigames/action/runner/change_outfit_controller.h"
 #include "game/minigames/action/runner/collect_controller.h"
 #include "game/minigames/action/runner/game_events.h"
@@ -42,19 +40,8 @@ protected:
     WinController& gate = game.Find<WinController>();
 };
 
-// The upright screen rectangle around all that an interface object and its children draw.
-Box DrawnBounds(Object& root) {
-    Box drawn{Vec2(INFINITY), Vec2(-INFINITY)};
-    root.ForEachInTree([&](const Object& part) {
-        if (!part.IsActive() || !part.Find<Graphic>()) return;
-        if (const std::optional<Box> bounds = ScreenBoundsOf(part))
-            drawn = {glm::min(drawn.min, bounds->min), glm::max(drawn.max, bounds->max)};
-    });
-    return drawn;
-}
-
 // Before the first touch, for a whole to and fro of the hand.
-TEST_F(Runner, TheSwipeHintLeavesTheTaskLineAndHerFeetInView) {
+TEST_F(Runner, TheSwipeHintLeavesHerFeetInView) {
     Object& hint = *Scenes::FindObject("SwipeHint");
     Box reach = DrawnBounds(hint);
     for (int frame = 0; frame < 3 * 60; ++frame) {
@@ -62,7 +49,6 @@ TEST_F(Runner, TheSwipeHintLeavesTheTaskLineAndHerFeetInView) {
         const Box drawn = DrawnBounds(hint);
         reach = {glm::min(reach.min, drawn.min), glm::max(reach.max, drawn.max)};
     }
-    EXPECT_FALSE(reach.Overlaps(*ScreenBoundsOf(*Scenes::FindObject("TaskBanner"))));
     const Humanoid& heroine = gate.player->GetObject().Get<Humanoid>();
     for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot})
         EXPECT_LT(game.ScreenPointOf(heroine.GetBone(foot)).y, reach.min.y);

@@ -1,0 +1,75 @@
+#include "engine/render/text/text_layout.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/queries.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/game/game_test.h"
+
+// A hand that shows what to do leaves the words that say it in view.
+namespace playtest {
+namespace {
+
+// Where a label's words are on the screen: its lines, centred in its rectangle.
+std::optional<Box> WordsOf(const Object& part) {
+    const Text* label = part.Find<Text>();
+    const std::optional<Box> area = ScreenBoundsOf(part);
+    if (!label || label->text.empty() || !area || area->IsEmpty()) return std::nullopt;
+    const Box local = BoundsOf(part);
+    const float scale = area->Size().x / local.Size().x;
+    const Vec2 half = LayOutText(label->text, label->format, local.Size()).extent * scale / 2.0f;
+    return Box{area->Centre() - half, area->Centre() + half};
+}
+
+// The words of the task lines on screen, and of what stands over them.
+std::vector<Box> TaskWords() {
+    std::vector<Box> words;
+    for (Object* root : Scenes::Roots()) {
+        root->ForEachInTree([&](Object& banner) {
+            if (!banner.IsActive() || banner.name != "TaskBanner") return;
+            banner.ForEachInTree([&](const Object& part) {
+                if (const std::optional<Box> line = part.IsActive() ? WordsOf(part) : std::nullopt)
+                    words.push_back(*line);
+            });
+        });
+    }
+    return words;
+}
+
+struct HintCase {
+    std::string level;
+    std::string hint;
+    // Whether the hint waits for the touch that starts the level.
+    bool isShownInPlay = false;
+    StoredValues stored;
+};
+
+// Runner's swipe hint, and the one hand that the hold pranks place beside their coach.
+const HintCase kCases[] = {
+    {.level = "Runner", .hint = "SwipeHint", .stored = {{"RunnerCount", 4}}},
+    {.level = "LegTouch", .hint = "Tutorial", .isShownInPlay = true},
+    {.level = "HandHold", .hint = "Tutorial", .isShownInPlay = true},
+    {.level = "BlindLick", .hint = "HoldHint", .isShownInPlay = true},
+    {.level = "Dokelette", .hint = "Tutorial", .isShownInPlay = true},
+};
+
+// For a whole to and fro of the hand, and while the task line gives way to the coach.
+TEST(HandHints, LeaveTheTaskLineInView) {
+    for (const HintCase& tried : kCases) {
+        SCOPED_TRACE(tried.level);
+        Playthrough game(tried.level, {.stored = tried.stored});
+        if (tried.isShownInPlay) game.Tap(game.ScreenCentre());
+        Object& hint = *Scenes::FindObject(tried.hint);
+        bool isCovered = false;
+        for (int frame = 0; frame < 5 * 60 && !isCovered; ++frame) {
+            game.Step();
+            if (!hint.IsActive() || hint.Get<CanvasGroup>().alpha == 0) continue;
+            const Box hand = DrawnBounds(hint);
+            isCovered =
+                std::ranges::any_of(TaskWords(), [&](const Box& line) { return hand.Overlaps(line); });
+            EXPECT_FALSE(isCovered) << "after " << frame << " frames";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playtest
