@@ -38,8 +38,8 @@ bool ShowsTheWarning() {
     return Playthrough::Shows("She's looking!");
 }
 
-// A newcomer who holds unless the banner warns her sees it come and go with the partner's looks, and is
-// never caught.
+// A newcomer who holds unless the banner warns her sees it come and go with the partner's looks, free to
+// hold for most of each stretch that nobody watches, and is never caught.
 TEST(HoldWarning, ComesAndGoesOnceWithEachLookAndKeepsAHeedfulPlayerSafe) {
     for (const HoldPrank& prank : kHoldPranks) {
         SCOPED_TRACE(prank.level);
@@ -47,6 +47,9 @@ TEST(HoldWarning, ComesAndGoesOnceWithEachLookAndKeepsAHeedfulPlayerSafe) {
         TapToStart(game, 1);
         int warningChanges = 0;
         int lookChanges = 0;
+        // Frames of the stretch since she last stopped looking, and those of them under the warning.
+        int unwatchedFrames = 0;
+        int warnedFrames = 0;
         bool wasWarned = ShowsTheWarning();
         bool wasLooking = prank.isLooking();
         const auto heed = [&] {
@@ -54,6 +57,15 @@ TEST(HoldWarning, ComesAndGoesOnceWithEachLookAndKeepsAHeedfulPlayerSafe) {
             const bool isLooking = prank.isLooking();
             warningChanges += isWarned != wasWarned;
             lookChanges += isLooking != wasLooking;
+            if (!isLooking) {
+                ++unwatchedFrames;
+                warnedFrames += isWarned;
+            } else if (!wasLooking) {
+                // The warning leads each look by a moment: a warning that stayed on would keep her off.
+                EXPECT_LT(warnedFrames, unwatchedFrames / 2) << "at " << game.Now() << " s";
+                unwatchedFrames = 0;
+                warnedFrames = 0;
+            }
             wasWarned = isWarned;
             wasLooking = isLooking;
             return !isWarned;
