@@ -85,16 +85,12 @@ void ObjectController::Grip() {
     mZCoord = Camera::Main()->WorldToScreenPoint(GetObject().Position()).z;
     mOffset = GetObject().Position() - WorldPointAt(pressedAt);
     check = true;
-    // Catches up with the finger at once, wherever it went during the lift.
-    FollowTheFinger();
-}
-
-void ObjectController::FollowTheFinger() {
-    GetObject().SetPosition(WorldPointAt(Pointer::Position()) + mOffset);
+    // Catches up with the finger at once, wherever it went during the lift, as a drag would.
+    OnPointerDrag();
 }
 
 void ObjectController::OnPointerDrag() {
-    if (check && CanBeMoved()) FollowTheFinger();
+    if (check && CanBeMoved()) GetObject().SetPosition(WorldPointAt(Pointer::Position()) + mOffset);
 }
 
 void ObjectController::OnPointerUp() {

@@ -48,7 +48,6 @@ private:
     bool CanBeMoved() const;
     Vec3 WorldPointAt(Vec2 screenPoint) const;
     void Grip();
-    void FollowTheFinger();
     void Rest();
     void Lock();
     Routine LookAround();
