@@ -49,6 +49,7 @@ GameRun::GameRun(const GameOptions& options)
     for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
     std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
     content::CheckLevelData(levels);
+    shaderUses = content::ShaderUseLists::Load();
     content::RegisterScenes(std::move(levels));
     content::InstallLocalServices();
     GameDebugOptions::Register();

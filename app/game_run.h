@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/shader_warm_up.h"
 #include "engine/core/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/file_lock.h"
@@ -38,10 +39,14 @@ public:
     void Start();
     void Step(float seconds) { application.Step(seconds); }
 
+    // Read at construction with the other data files, at both qualities, for a window to prepare each level.
+    const content::ShaderUseLists& ShaderUses() const { return shaderUses; }
+
 private:
     // Taken before the run reads or writes anything, and let go after its last save.
     engine::FileLock dataFolderLock;
     engine::Application application;
+    content::ShaderUseLists shaderUses;
 };
 
 }  // namespace app

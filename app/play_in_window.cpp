@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "content/scenes/catalogue.h"
-#include "content/scenes/shader_warm_up.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -37,7 +36,7 @@ void PlayInWindow(const PlayOptions& options) {
         game.Step(window.WaitForNextFrame());
         if (preparedLevel != DataHandler::LevelIndex()) {
             preparedLevel = DataHandler::LevelIndex();
-            renderer.Prepare(content::LevelShaderUses(levels, *preparedLevel, renderer.GetQuality()));
+            renderer.Prepare(game.ShaderUses().OfLevel(levels, *preparedLevel, renderer.GetQuality()));
         }
         window.Show(renderer);
     }

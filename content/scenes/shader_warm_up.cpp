@@ -20,6 +20,10 @@ constexpr std::string_view QualityKey(engine::Quality quality) {
     return quality == engine::Quality::Full ? "full" : "fast";
 }
 
+constexpr std::size_t Position(engine::Quality quality) {
+    return static_cast<std::size_t>(quality);
+}
+
 std::filesystem::path ListFile() {
     return engine::AssetFolder() / "shader_uses.json";
 }
@@ -37,10 +41,6 @@ UseLists ListsOf(const sdk::Json& file, engine::Quality quality) {
         for (const sdk::JsonPlace& use : scenes[scene].Elements()) uses.push_back(use.String());
     }
     return lists;
-}
-
-UseLists LoadLists(engine::Quality quality) {
-    return ListsOf(sdk::LoadJson(ListFile()), quality);
 }
 
 // Benches of several levels may add to the list at once: they take turns by locking the data folder, which
@@ -63,16 +63,26 @@ private:
 
 }  // namespace
 
-std::vector<std::string> LevelShaderUses(std::span<const LevelAsset> levels, int levelIndex,
-                                         engine::Quality quality) {
-    const int index = engine::WrapIndex(levelIndex, static_cast<int>(levels.size()));
-    return ListedShaderUses(levels[static_cast<std::size_t>(index)].asset.sceneName, quality);
+ShaderUseLists ShaderUseLists::Load() {
+    const sdk::Json file = sdk::LoadJson(ListFile());
+    ShaderUseLists loaded;
+    for (const engine::Quality quality : {engine::Quality::Fast, engine::Quality::Full}) {
+        loaded.lists.at(Position(quality)) = ListsOf(file, quality);
+    }
+    return loaded;
 }
 
-std::vector<std::string> ListedShaderUses(const std::string& scene, engine::Quality quality) {
-    const UseLists lists = LoadLists(quality);
-    const auto found = lists.find(scene);
-    return found == lists.end() ? std::vector<std::string>() : found->second;
+const std::vector<std::string>& ShaderUseLists::Of(const std::string& scene, engine::Quality quality) const {
+    static const std::vector<std::string> kNone;
+    const UseLists& scenes = lists.at(Position(quality));
+    const auto found = scenes.find(scene);
+    return found == scenes.end() ? kNone : found->second;
+}
+
+const std::vector<std::string>& ShaderUseLists::OfLevel(std::span<const LevelAsset> levels, int levelIndex,
+                                                        engine::Quality quality) const {
+    const int index = engine::WrapIndex(levelIndex, static_cast<int>(levels.size()));
+    return Of(levels[static_cast<std::size_t>(index)].asset.sceneName, quality);
 }
 
 void ListShaderUses(const std::string& scene, engine::Quality quality,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,14 +11,24 @@
 
 namespace content {
 
-// The uses of the mesh shaders that the level at `levelIndex` in the list draws at that quality, the index
-// wrapping round the list, for the renderer to prepare before the level shows. Throws if the file is faulty.
-std::vector<std::string> LevelShaderUses(std::span<const LevelAsset> levels, int levelIndex,
-                                         engine::Quality quality);
+// The uses of the mesh shaders that each scene draws, as data/shader_uses.json lists them at each quality,
+// for the renderer to prepare before a level shows.
+class ShaderUseLists {
+public:
+    // Reads the lists of both qualities, so that a fault in either is found before anything opens. Throws
+    // std::runtime_error, naming the file and the place in it, if the file is faulty.
+    static ShaderUseLists Load();
 
-// The uses that data/shader_uses.json holds for one scene at that quality, in their order. Throws if the
-// file is faulty.
-std::vector<std::string> ListedShaderUses(const std::string& scene, engine::Quality quality);
+    // The uses listed for that scene at that quality, in their order. None if the scene is not listed.
+    const std::vector<std::string>& Of(const std::string& scene, engine::Quality quality) const;
+    // Those of the level at `levelIndex` in the list, the index wrapping round the list.
+    const std::vector<std::string>& OfLevel(std::span<const LevelAsset> levels, int levelIndex,
+                                            engine::Quality quality) const;
+
+private:
+    // Scene name to uses, indexed by quality.
+    std::array<std::map<std::string, std::vector<std::string>>, 2> lists;
+};
 
 // Adds to data/shader_uses.json the uses that the scene drew and the file lacks, after those it has. Several
 // programs may call it at once.

@@ -71,7 +71,8 @@ public:
         coldShaders = darkroom.GetRenderer().ColdShaderUses();
         const std::vector<std::string> drawn = darkroom.GetRenderer().DrawnShaderUses();
         if (addToList) content::ListShaderUses(level, quality, drawn);
-        const std::vector<std::string> listed = content::ListedShaderUses(level, quality);
+        const content::ShaderUseLists lists = content::ShaderUseLists::Load();
+        const std::vector<std::string>& listed = lists.Of(level, quality);
         for (const std::string& use : drawn) {
             if (std::ranges::find(listed, use) == listed.end()) unlistedShaders.push_back(use);
         }
@@ -98,7 +99,7 @@ bool BenchVariant(const BenchOptions& bench, const std::string& level, std::size
     const CommonOptions& options = bench.common;
     const Player& player = Player::Of(level);
     const Quality quality = options.quality.value_or(Quality::Fast);
-    Stopwatch stopwatch(quality, content::ListedShaderUses(level, quality));
+    Stopwatch stopwatch(quality, content::ShaderUseLists::Load().Of(level, quality));
     PlayOptions play = options.play;
     play.stored = player.variants.at(variant);
     for (const auto& [key, value] : options.play.stored) play.stored[key] = value;
