@@ -1,11 +1,15 @@
 #include "app/game_run.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "content/scenes/catalogue.h"
 #include "content/scenes/framework/framework_objects.h"
 #include "content/scenes/shell/shell_scenes.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -22,14 +26,39 @@ void RequireLevel(const std::string& name) {
     throw std::runtime_error("There is no level \"" + name + "\". Choose one of:" + known);
 }
 
+// The folder to keep progress in, made if missing. Empty, after one notice, if it cannot be made: the run
+// then keeps nothing, rather than warning of each file that it cannot write there.
+std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return folder;
+    Log::Notice("Progress will not be kept: {} cannot be made ({}). Give the game a folder with --data-dir.",
+                folder.string(), error.message());
+    return {};
+}
+
 // Two copies on one folder would each save over what the other had saved.
 FileLock LockDataFolder(const std::filesystem::path& folder) {
     if (folder.empty()) return {};
+    const std::filesystem::path file = folder / "lock";
     try {
-        return FileLock(folder / "lock");
+        return FileLock(file);
     } catch (const FileLocked&) {
         throw std::runtime_error("Another copy of the game is using " + folder.string() +
                                  ": close it, or give this one a folder of its own with --data-dir.");
+    } catch (const std::system_error& error) {
+        // Without the lock, a second copy could play on beside this one.
+        const int cause = error.code().value();
+        if (cause == ELOOP || cause == EISDIR) {
+            throw std::runtime_error(
+                fmt::format("{} cannot be locked: it is {}. Remove it, or give the game a folder of its own "
+                            "with --data-dir.",
+                            file.string(), cause == ELOOP ? "a link, which is not followed" : "a folder"));
+        }
+        throw std::runtime_error(
+            fmt::format("{} cannot be locked ({}): give the game a folder of its own with --data-dir.",
+                        file.string(), error.code().message()));
     }
 }
 
@@ -40,8 +69,9 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
 }
 
 GameRun::GameRun(const GameOptions& options)
-    : dataFolderLock(LockDataFolder(options.dataFolder)),
-      application({.seed = options.seed, .dataFolder = options.dataFolder}) {
+    : dataFolder(UsableDataFolder(options.dataFolder)),
+      dataFolderLock(LockDataFolder(dataFolder)),
+      application({.seed = options.seed, .dataFolder = dataFolder}) {
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

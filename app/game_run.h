@@ -32,7 +32,7 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName);
 class GameRun {
 public:
     // Throws std::runtime_error, naming the remedy, for a faulty data file, an unknown level, or a data
-    // folder that another copy of the game is using.
+    // folder that another copy of the game is using or that cannot be locked.
     explicit GameRun(const GameOptions& options);
 
     // Opens the first scene. Until then, stored values and the services' conditions can still be set.
@@ -43,6 +43,8 @@ public:
     const content::ShaderUseLists& ShaderUses() const { return shaderUses; }
 
 private:
+    // Empty if the run keeps nothing.
+    std::filesystem::path dataFolder;
     // Taken before the run reads or writes anything, and let go after its last save.
     engine::FileLock dataFolderLock;
     engine::Application application;

@@ -5,22 +5,35 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace engine {
+namespace {
 
-FileLock::FileLock(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    // Read-only suffices for the lock, and a link in the file's place is not followed into making another.
-    descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    const bool isHeldElsewhere = errno == EWOULDBLOCK;
-    close(std::exchange(descriptor, -1));
-    if (isHeldElsewhere) throw FileLocked(file.string() + " is locked by another process");
+// A link in the file's place is not followed into locking, or making, another file.
+constexpr int kOpenFlags = O_NOFOLLOW | O_CLOEXEC;
+
+[[noreturn]] void Fail(int number, const std::filesystem::path& file) {
+    throw std::system_error(number, std::generic_category(), file.string());
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+}  // namespace
+
+FileLock::FileLock(const std::filesystem::path& file) {
+    // Some network file systems grant an exclusive lock only on a file opened for writing.
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
+    if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
+        descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
+        if (descriptor < 0 && errno == ENOENT) return;
+    }
+    if (descriptor < 0) Fail(errno, file);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(std::exchange(descriptor, -1));
+    if (error == EWOULDBLOCK) throw FileLocked(file.string() + " is locked by another process");
+    Fail(error, file);
+}
 
 FileLock::~FileLock() {
     if (descriptor >= 0) close(descriptor);

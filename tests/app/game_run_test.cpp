@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
+#include "engine/platform/preferences.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/log_watch.h"
 #include "tests/support/temporary_folder.h"
 
 namespace app {
@@ -43,6 +48,45 @@ TEST(GameRun, ADataFolderServesOneCopyOfTheGameAtATime) {
     kill(firstCopy, SIGKILL);
     waitpid(firstCopy, nullptr, 0);
     EXPECT_NO_THROW(GameRun({.dataFolder = folder.Path()})) << "a killed copy leaves the folder locked";
+}
+
+TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
+    const TemporaryFolder folder;
+    const std::filesystem::path lock = folder.Path() / "lock";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(folder.Path() / "elsewhere", lock); }},
+        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+    };
+    for (const Case& planted : cases) {
+        std::filesystem::remove_all(lock);
+        planted.plant();
+        try {
+            const GameRun run({.dataFolder = folder.Path()});
+            ADD_FAILURE() << "the run started beside " << planted.name << " in the lock's place";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(lock.string()), HasSubstr("--data-dir")))
+                << planted.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere")) << planted.name;
+    }
+}
+
+TEST(GameRun, ADataFolderThatCannotBeMadeCostsOneNoticeNamingTheRemedy) {
+    const TemporaryFolder folder;
+    folder.Write("file", "");
+    LogWatch log;
+    {
+        GameRun run({.dataFolder = folder.Path() / "file" / "game"});
+        run.Start();
+        engine::Preferences::SetInt("level", 3);
+        for (int frame = 0; frame < 10; ++frame) run.Step(kOneFrame);
+    }
+    EXPECT_EQ(log.Take(engine::LogLevel::Notice, "Progress will not be kept"), 1);
+    EXPECT_EQ(log.Take(engine::LogLevel::Notice, ""), 0) << "the saves and the events warned again";
 }
 
 }  // namespace
