@@ -87,9 +87,11 @@ int RunCommandLine(int argc, char** argv) {
             options.game.levels = OnlyLevel(level);
             options.game.dataFolder.clear();
         } else if (options.game.dataFolder.empty()) {
-            Log::Print(LogLevel::Notice,
-                       "Progress will not be kept: there is no home folder to keep it in. Give the game a "
-                       "folder with --data-dir.");
+            const char* cause = cli.count("--data-dir") > 0 ? "--data-dir names no folder"
+                                                            : "there is no home folder to keep it in";
+            Log::Print(
+                LogLevel::Notice,
+                fmt::format("Progress will not be kept: {}. Give the game a folder with --data-dir.", cause));
         }
         PlayInWindow(options);
         return 0;
