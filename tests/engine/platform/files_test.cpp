@@ -37,8 +37,10 @@ private:
 };
 
 TEST(UserDataFolder, IsFoundWithoutTheEnvironmentInTheUserDatabase) {
-    const fs::path account = getpwuid(getuid())->pw_dir;
-    ASSERT_FALSE(account.empty());
+    const passwd* const entry = getpwuid(getuid());
+    if (!entry || !entry->pw_dir || !fs::path(entry->pw_dir).is_absolute())
+        GTEST_SKIP() << "this account has no home in the user database";
+    const fs::path account = entry->pw_dir;
     struct Case {
         const char* dataHome;
         const char* home;
