@@ -158,8 +158,9 @@ const fs::path& AssetFolder() {
 fs::path UserDataFolder(std::string_view programName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / programName;
+    // A relative HOME would put the files below whatever folder the program was started in.
     const char* home = std::getenv("HOME");
-    const fs::path homeFolder = home && *home ? fs::path(home) : AccountHome();
+    const fs::path homeFolder = home && fs::path(home).is_absolute() ? fs::path(home) : AccountHome();
     return homeFolder.empty() ? fs::path() : homeFolder / ".local/share" / programName;
 }
 

@@ -27,7 +27,8 @@ void RemoveLeftTemporaries(const std::filesystem::path& file);
 const std::filesystem::path& AssetFolder();
 
 // Where a program of that name keeps a user's files: below $XDG_DATA_HOME or ~/.local/share, where ~ is
-// $HOME or, without it, the account's home in the user database. Empty if the user has no home.
+// $HOME or, without it, the account's home in the user database. A variable that holds a relative path counts
+// as unset. Empty if the user has no home.
 std::filesystem::path UserDataFolder(std::string_view programName);
 
 }  // namespace engine

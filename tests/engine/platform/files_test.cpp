@@ -51,6 +51,7 @@ TEST(UserDataFolder, IsFoundWithoutTheEnvironmentInTheUserDatabase) {
         {"relative", "/home/ada", "/home/ada/.local/share/game"},
         {nullptr, "", account / ".local/share/game"},
         {nullptr, nullptr, account / ".local/share/game"},
+        {nullptr, "relative", account / ".local/share/game"},
     };
     for (const auto& [dataHome, home, folder] : cases) {
         const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
