@@ -90,7 +90,8 @@ private:
             file.clear();
             return;
         }
-        // This needs no room on the disk. Without it, a run that cannot save would leave the next no store.
+        // This needs no room on the disk, so even a run that cannot save leaves the next its store in place,
+        // and not a missing file to restore.
         if (backup) fs::rename(BackupFile(), file, error);
         Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(), remedy);
     }
@@ -102,7 +103,8 @@ private:
         values = std::move(*backup);
         std::error_code error;
         fs::rename(BackupFile(), file, error);
-        if (error) isChanged = true;
+        // The rename leaves no backup: the next save writes one again.
+        isChanged = true;
         Log::Notice("{} was missing; using the last good copy.", file.string());
     }
 

@@ -89,9 +89,11 @@ TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
     folder.Write("prefs.json.damaged", "{");
     folder.Write("prefs.json.bak", R"({"level": 3})");
     {
-        const Application app = Start();
+        Application app = Start();
         EXPECT_EQ(Preferences::GetInt("level"), 3);
         EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
+        app.Step(kOneFrame);
+        EXPECT_NE(folder.Read("prefs.json.bak"), "") << "the next kill in a repair would find no copy";
     }
     EXPECT_NE(folder.Read("prefs.json"), "");
 }
@@ -146,6 +148,7 @@ TEST_F(Store, TheLastGoodCopySurvivesARunThatCannotSave) {
         const Application app = Start();
         EXPECT_EQ(Preferences::GetInt("level"), 3) << run;
     }
+    EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1) << "the second run found the store in place";
 }
 
 TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
