@@ -72,6 +72,8 @@ GameRun::GameRun(const GameOptions& options)
     : dataFolder(UsableDataFolder(options.dataFolder)),
       dataFolderLock(LockDataFolder(dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
+    // Now that no other copy writes there, a temporary whose writer is gone is one that a kill left.
+    if (!dataFolder.empty()) RemoveLeftTemporaries(dataFolder);
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

@@ -2,18 +2,17 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,72 +24,61 @@ namespace fs = std::filesystem;
 
 // Names left by a killed process, or planted, are passed over; this many in a row means something is wrong.
 constexpr int kTemporaryNameAttempts = 100;
+constexpr std::size_t kReadChunkBytes = 1 << 16;
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
-class OpenFile {
-public:
-    OpenFile(const fs::path& path, int flags)
-        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-        Check(descriptor >= 0);
+int OpenFlags(OpenFile::Mode mode) {
+    switch (mode) {
+        case OpenFile::Mode::Read: return O_RDONLY | O_NONBLOCK;
+        case OpenFile::Mode::Append: return O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW;
+        case OpenFile::Mode::Create: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     }
-    OpenFile(OpenFile&& other) noexcept
-        : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    OpenFile& operator=(OpenFile&&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-    const fs::path& Path() const { return path; }
-
-    void Write(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-            Check(written >= 0 || errno == EINTR);
-            if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-    void Sync() const { Check(fsync(descriptor) == 0); }
-
-private:
-    void Check(bool succeeded) const {
-        if (!succeeded) throw std::system_error(errno, std::generic_category(), path.string());
-    }
-
-    fs::path path;
-    int descriptor;
-};
+    throw std::logic_error("unknown open mode");
+}
 
 // Creates a file that did not exist, and never opens one that did or a link, so nothing is written through
 // either. The name is the process's own, so two programs writing one file never share a temporary.
 OpenFile CreateTemporaryBeside(const fs::path& file) {
     static std::atomic<unsigned> count = 0;
     for (int attempt = 1;; ++attempt) {
-        const fs::path temporary = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), count++);
+        const fs::path temporary =
+            fmt::format("{}.{}-{}{}", file.string(), getpid(), count++, kTemporarySuffix);
         try {
-            return {temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW};
+            return {temporary, OpenFile::Mode::Create};
         } catch (const std::system_error& error) {
             if (error.code() != std::errc::file_exists || attempt == kTemporaryNameAttempts) throw;
         }
     }
 }
 
-// The process that would rename the temporary, read from its name; none if it is not one of the file's.
-std::optional<pid_t> WriterOf(const fs::path& temporary, const fs::path& file) {
-    const std::string name = temporary.filename().string();
-    const std::string prefix = file.filename().string() + ".";
-    constexpr std::string_view kSuffix = ".tmp";
-    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return std::nullopt;
-    const std::string_view middle =
-        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+// The files that WriteFileAtomically replaces in a data folder: JSON files and their backups.
+bool IsKeptFileName(std::string_view name) {
+    for (const std::string_view ending : {".json", ".json.bak"}) {
+        if (name.size() > ending.size() && name.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+bool IsGone(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// Whether the name is that of a temporary beside a kept file, whose writer is gone.
+bool IsLeftTemporary(std::string_view name) {
+    if (!name.ends_with(kTemporarySuffix)) return false;
+    name.remove_suffix(kTemporarySuffix.size());
+    // Earlier versions gave each file's temporary one fixed name. None of those runs in a locked folder.
+    if (IsKeptFileName(name)) return true;
+    // Otherwise the name ends in the writer's process and a count, as in prefs.json.1234-0.tmp.
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || !IsKeptFileName(name.substr(0, dot))) return false;
+    const char* const end = name.data() + name.size();
     pid_t writer = 0;
     unsigned count = 0;
-    const char* const end = middle.data() + middle.size();
-    const auto [dash, pidError] = std::from_chars(middle.data(), end, writer);
-    if (pidError != std::errc() || writer <= 0 || dash == end || *dash != '-') return std::nullopt;
+    const auto [dash, writerError] = std::from_chars(name.data() + dot + 1, end, writer);
+    if (writerError != std::errc() || writer <= 0 || dash == end || *dash != '-') return false;
     const auto [rest, countError] = std::from_chars(dash + 1, end, count);
-    if (countError != std::errc() || rest != end) return std::nullopt;
-    return writer;
+    return countError == std::errc() && rest == end && IsGone(writer);
 }
 
 // Where the user database puts the account's home, for a process started without HOME.
@@ -116,15 +104,69 @@ fs::path FindAssetFolder() {
 
 }  // namespace
 
+OpenFile::OpenFile(const fs::path& path, Mode mode)
+    : path(path), descriptor(open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644)) {
+    Check(descriptor >= 0);
+}
+
+OpenFile::~OpenFile() {
+    close(descriptor);
+}
+
+bool OpenFile::IsPlain() const {
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0);
+    return S_ISREG(status.st_mode);
+}
+
+std::uintmax_t OpenFile::Size() const {
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0);
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::string OpenFile::Read(std::uintmax_t offset, std::size_t most) const {
+    std::string bytes;
+    while (bytes.size() < most) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(kReadChunkBytes, most - had));
+        const ssize_t read =
+            pread(descriptor, bytes.data() + had, bytes.size() - had, static_cast<off_t>(offset + had));
+        Check(read >= 0 || errno == EINTR);
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        if (read == 0) break;
+    }
+    return bytes;
+}
+
+void OpenFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        Check(written >= 0 || errno == EINTR);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void OpenFile::Sync() const {
+    Check(fsync(descriptor) == 0);
+}
+
+void OpenFile::Check(bool succeeded) const {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), path.string());
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    if (fs::file_size(file, error) > kLargestFileBytes || error) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
+    try {
+        const OpenFile input(file, OpenFile::Mode::Read);
+        if (!input.IsPlain() || input.Size() > kLargestFileBytes) return std::nullopt;
+        // The size said is not always the size read: the file may grow, and some of the system's own files
+        // say nothing of theirs. One byte past the limit shows either.
+        std::string contents = input.Read(0, kLargestFileBytes + 1);
+        if (contents.size() > kLargestFileBytes) return std::nullopt;
+        return contents;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
@@ -140,13 +182,13 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     }
 }
 
-void RemoveLeftTemporaries(const fs::path& file) {
+void RemoveLeftTemporaries(const fs::path& folder) {
     std::error_code error;
-    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::directory_iterator();
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOf(entry->path(), file);
         std::error_code ignored;
-        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
+        if (!entry->is_directory(ignored) && IsLeftTemporary(entry->path().filename().string()))
+            fs::remove(entry->path(), ignored);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,40 @@ namespace engine {
 // No file that the game keeps or ships comes near this size.
 constexpr std::uintmax_t kLargestFileBytes = 16 << 20;
 
+// A file, open for as long as this exists. Each operation that fails throws std::system_error naming the
+// file.
+class OpenFile {
+public:
+    enum class Mode {
+        // An existing file, to read. A link is followed; a pipe in its place does not keep the open waiting.
+        Read,
+        // Made if missing, to write at its end and to read. A link in its place is refused, not followed.
+        Append,
+        // Made anew, to write. An existing file, or a link, in its place is refused.
+        Create,
+    };
+
+    OpenFile(const std::filesystem::path& path, Mode mode);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    const std::filesystem::path& Path() const { return path; }
+    // Not a folder, a pipe or a device.
+    bool IsPlain() const;
+    std::uintmax_t Size() const;
+    // At most that many bytes from the offset on, fewer where the file ends.
+    std::string Read(std::uintmax_t offset, std::size_t most) const;
+    void Write(std::string_view bytes) const;
+    void Sync() const;
+
+private:
+    void Check(bool succeeded) const;
+
+    std::filesystem::path path;
+    int descriptor;
+};
+
 // Nothing if the file is missing, cannot be read or is larger than kLargestFileBytes: a file that size is
 // damage, and reading it whole would run out of memory at every start.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
@@ -20,8 +55,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed.
-void RemoveLeftTemporaries(const std::filesystem::path& file);
+// Removes the temporaries that WriteFileAtomically left beside JSON files and their backups in the folder, in
+// processes that were killed, and those that earlier versions left under the fixed name file.json.tmp. For a
+// folder that no other copy of the program writes in.
+void RemoveLeftTemporaries(const std::filesystem::path& folder);
 
 // The shipped data/ folder, found beside or above the program. Throws if there is none.
 const std::filesystem::path& AssetFolder();

@@ -34,8 +34,6 @@ public:
     Store() {
         if (Application::DataFolder().empty()) return;
         file = Application::DataFolder() / "prefs.json";
-        RemoveLeftTemporaries(file);
-        RemoveLeftTemporaries(BackupFile());
         Load();
         Application::OnPhase(FramePhase::Save).Add(*this, &Store::SaveIfDue);
     }

@@ -1,16 +1,13 @@
 #include "sdk/local/event_log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/platform/files.h"
 #include "sdk/json.h"
 #include "sdk/timestamp.h"
 
@@ -27,55 +24,17 @@ std::string ToLine(const LoggedEvent& event) {
            "\n";
 }
 
-std::string ErrorText(int number) {
-    return std::error_code(number, std::generic_category()).message();
+// Whether appending that many bytes would take the file past its size.
+bool IsFull(const engine::OpenFile& output, std::size_t adding) {
+    const std::uintmax_t size = output.Size();
+    return size > 0 && size + adding > EventLog::kRotationSize;
 }
 
-// The event file, open for appending. A link in its place is refused rather than followed, so the log never
-// writes over the file that the link points to; so is anything but a plain file.
-class EventFile {
-public:
-    explicit EventFile(const fs::path& path)
-        : descriptor(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)) {
-        struct stat status {};
-        if (descriptor < 0) {
-            failure = errno == ELOOP ? "it is a link, which is not followed" : ErrorText(errno);
-        } else if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-            failure = "it is not a plain file";
-        } else {
-            size = static_cast<std::uintmax_t>(status.st_size);
-        }
-    }
-    EventFile(const EventFile&) = delete;
-    EventFile& operator=(const EventFile&) = delete;
-    ~EventFile() {
-        if (descriptor >= 0) close(descriptor);
-    }
-
-    // Empty if the file is open.
-    const std::string& Failure() const { return failure; }
-
-    // Whether a kill or a full disk has cut the last line short.
-    bool EndsMidLine() const {
-        char last = '\n';
-        return size > 0 && pread(descriptor, &last, 1, static_cast<off_t>(size - 1)) == 1 && last != '\n';
-    }
-
-    // Gives the reason if not all of it was written.
-    std::string Append(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-            if (written < 0 && errno != EINTR) return ErrorText(errno);
-            if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return "";
-    }
-
-private:
-    int descriptor;
-    std::string failure;
-    std::uintmax_t size = 0;
-};
+// Whether a kill or a full disk has cut the last line short.
+bool EndsMidLine(const engine::OpenFile& output) {
+    const std::uintmax_t size = output.Size();
+    return size > 0 && output.Read(size - 1, 1) != "\n";
+}
 
 }  // namespace
 
@@ -103,30 +62,44 @@ void EventLog::Flush() {
     // Whatever goes wrong here shows when the file is opened.
     std::error_code error;
     fs::create_directories(folder, error);
-    struct stat status {};
-    const bool isFull = lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-                        static_cast<std::uintmax_t>(status.st_size) + lines.size() > kRotationSize;
-    if (isFull) {
-        const fs::path older = folder / "events.1.jsonl";
-        fs::rename(file, older, error);
-        if (error) {
-            // Writing on would let the file grow without end.
-            if (!std::exchange(hasWarnedOfRotation, true)) {
-                engine::Log::Notice(
-                    "{} is full and cannot become {} ({}): events are being lost until it can.",
-                    file.string(), older.filename().string(), error.message());
-            }
+    try {
+        // A link in the file's place is refused rather than followed, so the log never writes over the file
+        // that the link points to.
+        std::optional<engine::OpenFile> output(std::in_place, file, engine::OpenFile::Mode::Append);
+        if (!output->IsPlain()) {
+            WarnOfWriting(file, "is not a plain file");
             return;
         }
+        if (IsFull(*output, lines.size())) {
+            const fs::path older = folder / "events.1.jsonl";
+            fs::rename(file, older, error);
+            if (error) {
+                // Writing on would let the file grow without end.
+                if (!std::exchange(hasWarnedOfRotation, true)) {
+                    engine::Log::Notice(
+                        "{} is full and cannot become {} ({}): events are being lost until it can.",
+                        file.string(), older.filename().string(), error.message());
+                }
+                return;
+            }
+            output.emplace(file, engine::OpenFile::Mode::Append);
+        }
+        output->Write((EndsMidLine(*output) ? "\n" : "") + lines);
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::too_many_symbolic_link_levels) {
+            WarnOfWriting(file, "is a link, which is not followed");
+        } else if (failure.code() == std::errc::is_a_directory) {
+            WarnOfWriting(file, "is not a plain file");
+        } else if (!std::exchange(hasWarnedOfWriting, true)) {
+            engine::Log::Notice("Cannot write {} ({}): events are being lost. Check the disk and its rights.",
+                                file.string(), failure.code().message());
+        }
     }
+}
 
-    const EventFile output(file);
-    std::string failure = output.Failure();
-    if (failure.empty()) failure = output.Append((output.EndsMidLine() ? "\n" : "") + lines);
-    if (!failure.empty() && !std::exchange(hasWarnedOfWriting, true)) {
-        engine::Log::Notice("Cannot write {} ({}): events are being lost. Check the disk and its rights.",
-                            file.string(), failure);
-    }
+void EventLog::WarnOfWriting(const fs::path& file, std::string_view cause) {
+    if (std::exchange(hasWarnedOfWriting, true)) return;
+    engine::Log::Notice("{} {}: events are being lost until it is removed.", file.string(), cause);
 }
 
 }  // namespace sdk

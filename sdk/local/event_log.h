@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "sdk/local/local_setup.h"
@@ -34,6 +35,8 @@ public:
 
 private:
     void Flush();
+    // Once, for a file in the way that the log cannot write through.
+    void WarnOfWriting(const std::filesystem::path& file, std::string_view cause);
 
     std::filesystem::path folder;
     std::string unwritten;

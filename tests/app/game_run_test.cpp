@@ -75,6 +75,13 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
     }
 }
 
+TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
+    const TemporaryFolder folder;
+    folder.Write("remote_cache.json.tmp", "{");
+    const GameRun run({.dataFolder = folder.Path()});
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "remote_cache.json.tmp"));
+}
+
 TEST(GameRun, ADataFolderThatCannotBeMadeCostsOneNoticeNamingTheRemedy) {
     const TemporaryFolder folder;
     folder.Write("file", "");

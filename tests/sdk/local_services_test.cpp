@@ -129,7 +129,7 @@ TEST_F(LocalServices, ALinkInTheEventFilesPlaceIsNotFollowed) {
     EventLog::Current().Record(ServiceId::Firebase, "event");
     app.Step(kOneFrame);
     EXPECT_EQ(folder.Read("victim"), "mine");
-    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl (it is a link"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl is a link, which is not followed"), 1);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "engine/platform/files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -57,6 +61,52 @@ TEST(UserDataFolder, IsFoundWithoutTheEnvironmentInTheUserDatabase) {
         const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
         const EnvironmentVariable homeVariable("HOME", home);
         EXPECT_EQ(engine::UserDataFolder("game"), folder) << (home ? home : "no HOME");
+    }
+}
+
+TEST(LeftTemporaries, AreThoseOfGoneWritersBesideKeptFiles) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const TemporaryFolder folder;
+    struct Case {
+        std::string name;
+        bool isLeft;
+    };
+    const Case cases[] = {
+        {fmt::format("prefs.json.{}-0.tmp", gone), true},
+        {fmt::format("prefs.json.bak.{}-7.tmp", gone), true},
+        {fmt::format("remote_cache.json.{}-2.tmp", gone), true},
+        // The one name that earlier versions gave each.
+        {"prefs.json.tmp", true},
+        {"prefs.json.bak.tmp", true},
+        {fmt::format("prefs.json.{}-0.tmp", getpid()), false},
+        {fmt::format("notes.txt.{}-0.tmp", gone), false},
+        {fmt::format(".json.{}-0.tmp", gone), false},
+        {"prefs.json.mine.tmp", false},
+        {"notes.tmp", false},
+        {"prefs.json", false},
+    };
+    for (const Case& file : cases) folder.Write(file.name, "{");
+    fs::create_directory(folder.Path() / "saved.json.tmp");
+    engine::RemoveLeftTemporaries(folder.Path());
+    for (const Case& file : cases)
+        EXPECT_EQ(fs::exists(folder.Path() / file.name), !file.isLeft) << file.name;
+    EXPECT_TRUE(fs::exists(folder.Path() / "saved.json.tmp"));
+}
+
+TEST(ReadFile, TakesAFileUpToTheLargestWholeAndNothingOfALargerOne) {
+    const TemporaryFolder folder;
+    for (const std::uintmax_t size : {engine::kLargestFileBytes, engine::kLargestFileBytes + 1}) {
+        const std::string contents(size, 'x');
+        folder.Write("file", contents);
+        const std::optional<std::string> read = engine::ReadFile(folder.Path() / "file");
+        const bool isWhole = read == contents;
+        EXPECT_EQ(isWhole ? "whole"
+                  : read  ? "in part"
+                          : "not",
+                  size <= engine::kLargestFileBytes ? "whole" : "not")
+            << size;
     }
 }
 

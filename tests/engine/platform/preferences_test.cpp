@@ -125,21 +125,6 @@ TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
-TEST_F(Store, TemporariesLeftByKilledWritersAreRemoved) {
-    const pid_t killed = fork();
-    if (killed == 0) _exit(0);
-    waitpid(killed, nullptr, 0);
-    const std::string left[] = {fmt::format("prefs.json.{}-0.tmp", killed),
-                                fmt::format("prefs.json.bak.{}-7.tmp", killed)};
-    const std::string kept[] = {fmt::format("prefs.json.{}-0.tmp", getpid()), "prefs.json.mine.tmp"};
-    for (const std::string& name : left) folder.Write(name, "{");
-    for (const std::string& name : kept) folder.Write(name, "{");
-    const Application app = Start();
-    Preferences::GetInt("level");
-    for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
-    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
-}
-
 TEST_F(Store, TheLastGoodCopySurvivesARunThatCannotSave) {
     folder.Write("prefs.json", "{");
     folder.Write("prefs.json.bak", R"({"level": 3})");
