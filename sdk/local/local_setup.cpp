@@ -53,6 +53,10 @@ LocalSetup ReadSetup(const JsonPlace& root) {
     return setup;
 }
 
+void IgnoreMalformed(std::string_view fault) {
+    engine::Log::Notice("{}. The file is ignored until that is mended.", fault);
+}
+
 }  // namespace
 
 LocalSetup& LocalSetup::Current() {
@@ -61,10 +65,14 @@ LocalSetup& LocalSetup::Current() {
 
 void LocalSetup::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::ReadFile(file);
-    std::error_code ignored;
-    if (!text && !std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) return;
+    if (!text) {
+        // A missing file is no fault, but a folder, a dangling link or a huge file in its place is.
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored)))
+            IgnoreMalformed(file.string() + ": not a file that can be read");
+        return;
+    }
     try {
-        if (!text) throw JsonError(file.string() + ": not a file that can be read");
         const Json document = ParseJson(*text, file.string());
         const JsonPlace root(document, file.string());
         LocalSetup loaded = ReadSetup(root);
@@ -73,7 +81,7 @@ void LocalSetup::Load(const std::filesystem::path& file) {
         }
         *this = std::move(loaded);
     } catch (const JsonError& error) {
-        engine::Log::Notice("{}. The file is ignored until that is mended.", error.what());
+        IgnoreMalformed(error.what());
     }
 }
 
