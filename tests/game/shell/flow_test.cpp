@@ -68,6 +68,9 @@ TEST(Shell, AFailReportedAfterAWinMovesNothingAgainAndKeepsTheNextOfferForItsLev
         GameManager::instance().UpdateGameState(GameState::Complete);
         GameManager::instance().UpdateGameState(GameState::Fail);
         Mash(game, button);
+        game.Wait(kReactionSeconds);
+        EXPECT_FALSE(game.Shows("Level failed"));
+        EXPECT_TRUE(game.Shows("Loading"));
         WaitForLevel(game);
         game.Wait(1);
         EXPECT_EQ(game.Stored("LevelCounter"), 1);
