@@ -84,7 +84,8 @@ private:
     bool isSceneUnloaded = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
-    // Whether the counter has moved past the level that opened last: by its win, a skip or a declined offer.
+    // Whether the counter has moved past the level that opened last: by its win, a skip, a video Next or a
+    // declined offer.
     bool hasMovedOn = false;
     bool hasInterstitialStarted = false;
 };
