@@ -6,6 +6,7 @@
 using namespace engine;
 
 void LoadingScreen::Loading() {
+    isUp = true;
     TweenRotate(*loadingImg, TurPos->EulerAngles(), 0.5f).Loops(kForever, LoopType::Incremental);
     loadingScreen->alpha = 1;
 }
@@ -16,6 +17,15 @@ void LoadingScreen::LoadingCome() {
 }
 
 void LoadingScreen::LoadingGone() {
+    isUp = false;
     Tweens::KillTarget(*loadingImg);
     TweenFade(*loadingScreen, 0, 0.3f).Delay(0.15f);
+}
+
+void LoadingScreen::Resume() {
+    if (isUp) {
+        Loading();
+    } else if (loadingScreen->alpha > 0) {
+        LoadingGone();
+    }
 }

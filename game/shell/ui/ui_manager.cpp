@@ -54,11 +54,10 @@ void UIManager::OnGameStateChanged(GameState state) {
 }
 
 void UIManager::StopEveryTween() {
-    // A level that ends at once must not leave the loading overlay standing over its result.
-    LoadingScreen& overlay = *LoadingScreen::current;
-    const bool wasOverlayFading = Tweens::IsTargetRunning(*overlay.loadingScreen);
     Tweens::KillAll();
-    if (wasOverlayFading) overlay.LoadingGone();
+    // A level that ends at once must not leave the loading overlay standing over its result, nor one that
+    // ends under the overlay leave its spinner still.
+    LoadingScreen::current->Resume();
 }
 
 void UIManager::ShowOnly(PanelBase& panel, const Ref<PanelBase>& backdrop, const Ref<Object>& button) {

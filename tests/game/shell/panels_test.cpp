@@ -1,3 +1,6 @@
+#include "game/shell/flow/game_debug_options.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/ui/loading_screen.h"
 #include "tests/game/shell/shell_fixtures.h"
 
 namespace playtest {
@@ -56,6 +59,35 @@ TEST(Panels, TheSkipButtonWaitsItsFullTimeAtEveryFailAlsoAfterAQuickRetry) {
     game.Wait(2);
     game.TapButton("FailButton");
     EXPECT_NEAR(SecondsUntilPressable(game, "SkipButton"), 2.5f, 2 * kTwoFrames);
+}
+
+float SpinnerAngle() {
+    return LoadingScreen::current->loadingImg->LocalEulerAngles().z;
+}
+
+TEST(Panels, AResultUnderTheLoadingOverlayLeavesItUpWithItsSpinnerTurning) {
+    // Just come in, and fully up.
+    for (const float secondsUp : {0.1f, 1.0f}) {
+        SCOPED_TRACE(secondsUp);
+        Playthrough game("Test", {.prepare = WithoutDialogs});
+        // Long enough for a video to be ready.
+        game.Wait(2);
+        // The restart covers the level while it still runs.
+        RunState<GameDebugOptions>().RestartLevel();
+        game.CloseDialogs();
+        game.Wait(secondsUp);
+        GameManager::instance().UpdateGameState(GameState::Fail);
+        game.Wait(0.5f);
+        const float angle = SpinnerAngle();
+        game.Wait(0.25f);
+        EXPECT_NE(SpinnerAngle(), angle);
+        EXPECT_TRUE(game.Shows("Loading"));
+
+        WaitForLevel(game);
+        game.Wait(1);
+        EXPECT_FALSE(game.Shows("Loading"));
+        EXPECT_TRUE(game.Shows("Pick an ending"));
+    }
 }
 
 TEST(Panels, AVipOfferCoversTheLevelsPromptsUntilItIsAccepted) {
