@@ -18,6 +18,8 @@ void VipScene::Activate(const std::string& text, const Sprite& img) {
     isClicked = true;
     promotionalText->text = text;
     levelImg->sprite = img;
+    // One turn for each offer: a declined offer's turn runs on, since nothing ends it until a result.
+    Tweens::KillTarget(*shine);
     TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3)
         .Ease(Ease::Linear)
         .Loops(kForever, LoopType::Incremental);

@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "game/shell/flow/game_debug_options.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/ui/loading_screen.h"
@@ -49,6 +50,21 @@ TEST(Panels, EveryOffersNoThanksWaitsForItsScaleInHoweverTheOfferBeforeItEnded) 
         EXPECT_NEAR(SecondsUntilPressable(game, "VipNoThanksButton"), 2, 2 * kTwoFrames);
         EXPECT_TRUE(game.Shows("Brunch for three"));
     }
+}
+
+TEST(Panels, ASecondOfferInARowRunsNoMoreTweensThanTheFirst) {
+    Playthrough game({kVipTest, kOtherVipTest}, {.prepare = WithoutDialogs});
+    // Until everything that came with the offer has come to rest.
+    const auto settle = [&game] {
+        SecondsUntilPressable(game, "VipNoThanksButton");
+        game.Wait(1);
+    };
+    settle();
+    const int tweensOfOneOffer = Tweens::RunningCount();
+    game.TapButton("VipNoThanksButton");
+    game.SecondsUntil([] { return Playthrough::Shows("Brunch for three"); });
+    settle();
+    EXPECT_EQ(Tweens::RunningCount(), tweensOfOneOffer);
 }
 
 TEST(Panels, TheSkipButtonWaitsItsFullTimeAtEveryFailAlsoAfterAQuickRetry) {
