@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "engine/ui/queries.h"
 #include "game/shell/data/data_handler.h"
 #include "game/shell/levels/level_manager.h"
+#include "tests/players/between_levels.h"
 #include "tests/players/player.h"
 #include "tests/playtest/photographer.h"
 
@@ -19,30 +19,6 @@ double ResidentMegabytes() {
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-bool IsOfferUp() {
-    return FindPressableButton("VipPlayButton") != nullptr;
-}
-
-// Reads the offer and takes its video. When "Play now" brings none, as offline, says "No, thanks" instead.
-void AnswerOffer(Playthrough& game) {
-    game.Wait(2);
-    game.TapButton("VipPlayButton");
-    game.Wait(kReactionSeconds);
-    if (IsOfferUp() && !IsModalCanvasOpen()) game.TapButton("VipNoThanksButton");
-}
-
-// Sits through the ads and dialogs between two levels and answers the VIP offers, until a level can be
-// played.
-void GoToNextLevel(Playthrough& game) {
-    while (game.State() != GameState::Ready || IsModalCanvasOpen()) {
-        game.SecondsUntil(
-            [&] { return game.State() == GameState::Ready || IsModalCanvasOpen() || IsOfferUp(); });
-        game.CloseDialogs();
-        if (IsOfferUp()) AnswerOffer(game);
-    }
-    game.Wait(0.5f);
 }
 
 void WinLevel(Playthrough& game) {
