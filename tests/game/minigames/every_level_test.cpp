@@ -2,6 +2,8 @@
 
 #include "content/scenes/catalogue.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/text.h"
 #include "tests/game/game_test.h"
 #include "tests/playthrough/monkey.h"
 
@@ -64,12 +66,24 @@ TEST_P(EveryLevel, IsNotLeftStuckByRandomTouches) {
     }
 }
 
+// The texts of the level's own interface that can be seen on the screen.
+std::vector<std::string> LevelTextsInSight(const std::string& level) {
+    std::vector<std::string> texts;
+    for (const PlacedGraphic& placed : VisibleScreenGraphics().graphics) {
+        const auto* label = dynamic_cast<const Text*>(placed.graphic);
+        if (label && !label->text.empty() && label->GetObject().GetScene().Name() == level)
+            texts.push_back(label->text);
+    }
+    return texts;
+}
+
 TEST_P(EveryLevel, CanStandBehindAVipOfferIfItSaysSo) {
     if (!content::FindMiniGameScene(GetParam())->traits.waitsForReady) return;
     Playthrough game({{.id = "vip", .asset = {GetParam()}, .isVipScene = true}}, {});
     for (const float height : {0.15f, 0.3f, 0.45f, 0.55f}) game.Tap(game.ScreenPoint(0.5f, height));
     game.Wait(20);
     ASSERT_EQ(game.State(), GameState::Vip);
+    EXPECT_EQ(LevelTextsInSight(GetParam()), std::vector<std::string>{}) << "they read through the offer";
     game.TapButton("VipPlayButton");
     EXPECT_EQ(Follow(game, best), best.result);
 }
