@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -51,25 +52,23 @@ OpenFile CreateTemporaryBeside(const fs::path& file) {
     }
 }
 
-// The files that WriteFileAtomically replaces in a data folder: JSON files and their backups.
+// The files that the game replaces with WriteFileAtomically in its data folder: the preferences, their backup
+// and the cache of remote values. A temporary beside any other file is not the game's to remove.
 bool IsKeptFileName(std::string_view name) {
-    for (const std::string_view ending : {".json", ".json.bak"}) {
-        if (name.size() > ending.size() && name.ends_with(ending)) return true;
-    }
-    return false;
+    constexpr std::array<std::string_view, 3> kKeptFileNames = {"prefs.json", "prefs.json.bak",
+                                                                "remote_cache.json"};
+    return std::ranges::find(kKeptFileNames, name) != kKeptFileNames.end();
 }
 
 bool IsGone(pid_t process) {
     return kill(process, 0) != 0 && errno == ESRCH;
 }
 
-// Whether the name is that of a temporary beside a kept file, whose writer is gone.
+// Whether the name is that of a temporary beside a kept file, whose writer is gone. The name ends in the
+// writer's process and a count, as in prefs.json.1234-0.tmp.
 bool IsLeftTemporary(std::string_view name) {
     if (!name.ends_with(kTemporarySuffix)) return false;
     name.remove_suffix(kTemporarySuffix.size());
-    // Earlier versions gave each file's temporary one fixed name. None of those runs in a locked folder.
-    if (IsKeptFileName(name)) return true;
-    // Otherwise the name ends in the writer's process and a count, as in prefs.json.1234-0.tmp.
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || !IsKeptFileName(name.substr(0, dot))) return false;
     const char* const end = name.data() + name.size();

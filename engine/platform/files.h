@@ -55,9 +55,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// Removes the temporaries that WriteFileAtomically left beside JSON files and their backups in the folder, in
-// processes that were killed, and those that earlier versions left under the fixed name file.json.tmp. For a
-// folder that no other copy of the program writes in.
+// Removes the temporaries that WriteFileAtomically left in the game's data folder, beside the preferences,
+// their backup and the cache of remote values, in processes that were killed. Any other file is kept,
+// whatever its name. For a folder that no other copy of the program writes in.
 void RemoveLeftTemporaries(const std::filesystem::path& folder);
 
 // The shipped data/ folder, found beside or above the program. Throws if there is none.

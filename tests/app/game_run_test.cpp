@@ -1,5 +1,6 @@
 #include "app/game_run.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
@@ -76,10 +78,16 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
 }
 
 TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
     const TemporaryFolder folder;
-    folder.Write("remote_cache.json.tmp", "{");
+    const std::string left = fmt::format("remote_cache.json.{}-0.tmp", gone);
+    folder.Write(left, "{");
+    folder.Write("report.json.tmp", "{");
     const GameRun run({.dataFolder = folder.Path()});
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "remote_cache.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / left));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "report.json.tmp")) << "a file of the user's went";
 }
 
 TEST(GameRun, ADataFolderThatCannotBeMadeCostsOneNoticeNamingTheRemedy) {

@@ -77,9 +77,11 @@ TEST(LeftTemporaries, AreThoseOfGoneWritersBesideKeptFiles) {
         {fmt::format("prefs.json.{}-0.tmp", gone), true},
         {fmt::format("prefs.json.bak.{}-7.tmp", gone), true},
         {fmt::format("remote_cache.json.{}-2.tmp", gone), true},
-        // The one name that earlier versions gave each.
-        {"prefs.json.tmp", true},
-        {"prefs.json.bak.tmp", true},
+        // Other programs' temporaries, and those of JSON files that the game does not write.
+        {"prefs.json.tmp", false},
+        {"prefs.json.bak.tmp", false},
+        {"notes.json.tmp", false},
+        {fmt::format("notes.json.{}-0.tmp", gone), false},
         {fmt::format("prefs.json.{}-0.tmp", getpid()), false},
         {fmt::format("notes.txt.{}-0.tmp", gone), false},
         {fmt::format(".json.{}-0.tmp", gone), false},
