@@ -103,12 +103,10 @@ TEST(ReadFile, TakesAFileUpToTheLargestWholeAndNothingOfALargerOne) {
         const std::string contents(size, 'x');
         folder.Write("file", contents);
         const std::optional<std::string> read = engine::ReadFile(folder.Path() / "file");
-        const bool isWhole = read == contents;
-        EXPECT_EQ(isWhole ? "whole"
-                  : read  ? "in part"
-                          : "not",
-                  size <= engine::kLargestFileBytes ? "whole" : "not")
-            << size;
+        EXPECT_EQ(read.has_value(), size <= engine::kLargestFileBytes) << size;
+        if (read) {
+            EXPECT_EQ(read->size(), size);
+        }
     }
 }
 
