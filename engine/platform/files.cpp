@@ -151,7 +151,10 @@ void OpenFile::Sync() const {
 }
 
 void OpenFile::Check(bool succeeded) const {
-    if (!succeeded) throw std::system_error(errno, std::generic_category(), path.string());
+    if (succeeded) return;
+    // Naming the file allocates, which may set errno.
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), path.string());
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
