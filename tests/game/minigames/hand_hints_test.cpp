@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/queries.h"
@@ -60,14 +64,20 @@ TEST(HandHints, LeaveTheTaskLineInView) {
         if (tried.isShownInPlay) game.Tap(game.ScreenCentre());
         Object& hint = *Scenes::FindObject(tried.hint);
         bool isCovered = false;
+        // The task banner leaves before the coach comes in, so for a moment the hint may have no words beside
+        // it.
+        int framesBesideWords = 0;
         for (int frame = 0; frame < 5 * 60 && !isCovered; ++frame) {
             game.Step();
             if (!hint.IsActive() || hint.Get<CanvasGroup>().alpha == 0) continue;
+            const std::vector<Box> words = TaskWords();
+            if (words.empty()) continue;
+            ++framesBesideWords;
             const Box hand = DrawnBounds(hint);
-            isCovered =
-                std::ranges::any_of(TaskWords(), [&](const Box& line) { return hand.Overlaps(line); });
+            isCovered = std::ranges::any_of(words, [&](const Box& line) { return hand.Overlaps(line); });
             EXPECT_FALSE(isCovered) << "after " << frame << " frames";
         }
+        EXPECT_GT(framesBesideWords, 0) << "the hint never showed beside the task line";
     }
 }
 
