@@ -14,6 +14,12 @@ namespace {
 // A link in the file's place is not followed into locking, or making, another file.
 constexpr int kOpenFlags = O_NOFOLLOW | O_CLOEXEC;
 
+// Errors that say the file cannot be made or written here, not that another process could use it: the game
+// runs on without saving, as it would on a read-only disk.
+bool CannotBeWritten(int error) {
+    return error == EROFS || error == EACCES || error == ENOSPC || error == EDQUOT;
+}
+
 [[noreturn]] void Fail(int number, const std::filesystem::path& file) {
     throw std::system_error(number, std::generic_category(), file.string());
 }
@@ -23,7 +29,7 @@ constexpr int kOpenFlags = O_NOFOLLOW | O_CLOEXEC;
 FileLock::FileLock(const std::filesystem::path& file) {
     // Some network file systems grant an exclusive lock only on a file opened for writing.
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
-    if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
+    if (descriptor < 0 && CannotBeWritten(errno)) {
         descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
         if (descriptor < 0 && errno == ENOENT) return;
     }

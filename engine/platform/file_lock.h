@@ -18,7 +18,7 @@ public:
     FileLock() = default;
     // Throws FileLocked if another holds it, and std::system_error naming the file if it cannot be held: a
     // link or a folder in its place, or a lock that the system refuses. Holds nothing where the folder cannot
-    // be written and the file is missing, as on a read-only disk, where nothing can be saved either.
+    // be written and the file is missing, as on a read-only or full disk, where nothing can be saved either.
     explicit FileLock(const std::filesystem::path& file);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
