@@ -24,15 +24,13 @@ std::string ToLine(const LoggedEvent& event) {
            "\n";
 }
 
-// Whether appending that many bytes would take the file past its size.
-bool IsFull(const engine::OpenFile& output, std::size_t adding) {
-    const std::uintmax_t size = output.Size();
+// Whether appending that many bytes to a file of that size would take it past its size.
+bool IsFull(std::uintmax_t size, std::size_t adding) {
     return size > 0 && size + adding > EventLog::kRotationSize;
 }
 
 // Whether a kill or a full disk has cut the last line short.
-bool EndsMidLine(const engine::OpenFile& output) {
-    const std::uintmax_t size = output.Size();
+bool EndsMidLine(const engine::OpenFile& output, std::uintmax_t size) {
     return size > 0 && output.Read(size - 1, 1) != "\n";
 }
 
@@ -70,7 +68,8 @@ void EventLog::Flush() {
             WarnOfWriting(file, "is not a plain file");
             return;
         }
-        if (IsFull(*output, lines.size())) {
+        std::uintmax_t size = output->Size();
+        if (IsFull(size, lines.size())) {
             const fs::path older = folder / "events.1.jsonl";
             fs::rename(file, older, error);
             if (error) {
@@ -83,8 +82,9 @@ void EventLog::Flush() {
                 return;
             }
             output.emplace(file, engine::OpenFile::Mode::Append);
+            size = output->Size();
         }
-        output->Write((EndsMidLine(*output) ? "\n" : "") + lines);
+        output->Write((EndsMidLine(*output, size) ? "\n" : "") + lines);
     } catch (const std::system_error& failure) {
         if (failure.code() == std::errc::too_many_symbolic_link_levels) {
             WarnOfWriting(file, "is a link, which is not followed");
