@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/game_run.h"
 #include "app/play_in_window.h"
 #include "app/settings_commands.h"
 #include "engine/core/log.h"
@@ -89,9 +90,7 @@ int RunCommandLine(int argc, char** argv) {
         } else if (options.game.dataFolder.empty()) {
             const char* cause = cli.count("--data-dir") > 0 ? "--data-dir names no folder"
                                                             : "there is no home folder to keep it in";
-            Log::Print(
-                LogLevel::Notice,
-                fmt::format("Progress will not be kept: {}. Give the game a folder with --data-dir.", cause));
+            Log::Print(LogLevel::Notice, ProgressWillNotBeKept(cause));
         }
         PlayInWindow(options);
         return 0;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,9 @@ using namespace engine;
 
 namespace app {
 namespace {
+
+// The remedy for a data folder that cannot be locked.
+constexpr std::string_view kFolderOfItsOwn = "give the game a folder of its own with --data-dir";
 
 void RequireLevel(const std::string& name) {
     if (content::FindMiniGameScene(name) || name == content::kTestSceneName || name == content::kAdSceneName)
@@ -33,8 +37,8 @@ std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) return folder;
-    Log::Notice("Progress will not be kept: {} cannot be made ({}). Give the game a folder with --data-dir.",
-                folder.string(), error.message());
+    Log::Notice(
+        "{}", ProgressWillNotBeKept(fmt::format("{} cannot be made ({})", folder.string(), error.message())));
     return {};
 }
 
@@ -52,17 +56,19 @@ FileLock LockDataFolder(const std::filesystem::path& folder) {
         const int cause = error.code().value();
         if (cause == ELOOP || cause == EISDIR) {
             throw std::runtime_error(
-                fmt::format("{} cannot be locked: it is {}. Remove it, or give the game a folder of its own "
-                            "with --data-dir.",
-                            file.string(), cause == ELOOP ? "a link, which is not followed" : "a folder"));
+                fmt::format("{} cannot be locked: it is {}. Remove it, or {}.", file.string(),
+                            cause == ELOOP ? "a link, which is not followed" : "a folder", kFolderOfItsOwn));
         }
-        throw std::runtime_error(
-            fmt::format("{} cannot be locked ({}): give the game a folder of its own with --data-dir.",
-                        file.string(), error.code().message()));
+        throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
+                                             error.code().message(), kFolderOfItsOwn));
     }
 }
 
 }  // namespace
+
+std::string ProgressWillNotBeKept(std::string_view cause) {
+    return fmt::format("Progress will not be kept: {}. Give the game a folder with --data-dir.", cause);
+}
 
 std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
     return {{.id = sceneName, .asset = {sceneName}}};

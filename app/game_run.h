@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/scenes/shader_warm_up.h"
@@ -27,6 +28,9 @@ struct GameOptions {
 
 // A level list of that one scene.
 std::vector<LevelAsset> OnlyLevel(const std::string& sceneName);
+
+// The notice of a run that keeps no progress, for that cause, with its remedy.
+std::string ProgressWillNotBeKept(std::string_view cause);
 
 // The whole game, wired together, from its construction to its destruction. It needs no window.
 class GameRun {
