@@ -104,7 +104,7 @@ void AddLesson(Object& hud, LevelController& level) {
     AddHoldCoach(hud, {.emoji = "👠",
                        .invitation = "Hold to play footsie!",
                        .isInPlay = [&] { return level.State() == LevelState::GamePlay; },
-                       .isWatched = [&] { return wife.isAboutToLook || wife.isLooking; },
+                       .isWatched = [&] { return wife.look.IsWatchful(); },
                        .isPranking = [&] { return player.bipedIK->rightFoot.positionWeight > 0; }});
 }
 

@@ -72,7 +72,7 @@ void AddBar(Object& hud, CharacterController& input) {
 void AddLesson(Object& hud, const CharacterController& input) {
     const Spawner& people = *input.spawner;
     const auto isInPlay = [&] { return input.blindLickLevelController->State() == LevelState::Gameplay; };
-    const auto isWatched = [&] { return input.IsAboutToLook || input.IsLooking; };
+    const auto isWatched = [&] { return input.look.IsWatchful(); };
     AddHoldCoach(hud, {.emoji = "🍦",
                        .invitation = "Hold while she reads!",
                        .isInPlay = isInPlay,

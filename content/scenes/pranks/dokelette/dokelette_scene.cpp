@@ -175,7 +175,7 @@ void AddHints(Object& hud, LevelController& level, TouchController& touch, const
     AddHoldCoach(hud, {.emoji = "😘",
                        .invitation = "Hold while she texts!",
                        .isInPlay = [&] { return level.levelState() == LevelStates::Gameplay; },
-                       .isWatched = [&] { return level.isAboutToLook || level.isLooking; },
+                       .isWatched = [&] { return level.look.IsWatchful(); },
                        .isPranking = [&] { return touch.playerAnimator->IsIn("Blow"); }});
     Object& you = art::YouMarker(*cast.player.head, {0, 0.3f, 0});
     EachFrame(hud, [&] { you.SetActive(level.levelState() == LevelStates::Start); });

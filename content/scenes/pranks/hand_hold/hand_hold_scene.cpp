@@ -90,10 +90,7 @@ void AddLesson(Object& hud, const LevelController& level, const DollyCart& cart)
     const auto isInPlay = [&] {
         return level.State() == LevelState::GamePlay && cart.position < kAisleLength - 0.05f;
     };
-    const auto isWatched = [&] {
-        const Visuals& bride = cast.coupleLeftVisual();
-        return bride.isAboutToLook || bride.isLooking;
-    };
+    const auto isWatched = [&] { return cast.coupleLeftVisual().look.IsWatchful(); };
     AddHoldCoach(hud,
                  {.emoji = "🤝",
                   .invitation = "Hold to take his hand!",

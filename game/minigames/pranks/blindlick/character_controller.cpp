@@ -63,7 +63,7 @@ void CharacterController::OnDrag() {
     if (State() != LevelState::Gameplay) return;
     progressBar->Progress();
     // Being seen counts even against the lick that has just filled the bar.
-    if (IsLooking) blindLickLevelController->UpdateToLoseStateShort();
+    if (IsLooking()) blindLickLevelController->UpdateToLoseStateShort();
 }
 
 void CharacterController::OnLevelStateChanged(LevelState state) {

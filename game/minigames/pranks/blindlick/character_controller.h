@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/common/look_state.h"
 #include "game/minigames/pranks/blindlick/blind_lick_level_controller.h"
 #include "game/shell/camera/camera_controller.h"
 
@@ -29,10 +30,10 @@ public:
     Ref<Object> womanYellPos;
     Ref<Object> playerLickPos;
 
-    // Whether the partner is looking, and whether she is about to since the warning. The look cycle writes
-    // both.
-    bool IsLooking = false;
-    bool IsAboutToLook = false;
+    // The partner's, which only the look cycle moves on.
+    LookState look;
+
+    bool IsLooking() const { return look.IsWatching(); }
 
     void Initilize();
 

@@ -30,19 +30,16 @@ void IkSettings::OnLevelStateChanged(LevelState state) {
 
 void IkSettings::EnemyLooking() {
     Sequence(*this)
-        .AppendCallback([this] { characterController->IsLooking = false; })
+        .AppendCallback([this] { characterController->look.Set(Look::Away); })
         .Append(TweenReading(1))
         .Join(TweenDangerArea(greenColor))
         .AppendInterval(2)
         .AppendCallback([this] { spawner->EnemyVisual().dangerFx->Play(); })
         .AppendInterval(2)
-        .AppendCallback([this] { characterController->IsAboutToLook = true; })
+        .AppendCallback([this] { characterController->look.Set(Look::Turning); })
         .Append(TweenReading(0))
         .Join(TweenDangerArea(redColor))
-        .AppendCallback([this] {
-            characterController->IsAboutToLook = false;
-            characterController->IsLooking = true;
-        })
+        .AppendCallback([this] { characterController->look.Set(Look::Watching); })
         .AppendInterval(2)
         .Loops(kForever)
         .Id(GetObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/level_states.h"
+#include "game/minigames/common/look_state.h"
 #include "game/minigames/common/staging.h"
 
 // Holding a finger down blows kisses at a man and fills a bar. Now and then his partner looks up from her
@@ -19,9 +20,10 @@ public:
     int howMuchRoom = 0;
     // The hint before play, and the one that takes its place.
     ObjectList tutor;
-    // Whether the partner is looking, and whether she is about to since the warning.
-    bool isLooking = true;
-    bool isAboutToLook = false;
+    // The partner's, which her head controller moves on. She watches until her first look away.
+    LookState look{Look::Watching};
+
+    bool isLooking() const { return look.IsWatching(); }
 
 private:
     void Awake() override { instance = this; }

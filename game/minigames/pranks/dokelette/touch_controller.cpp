@@ -62,7 +62,7 @@ void TouchController::OnHeld() {
     CheckForWin();
     if (!isTouch || !check) return;
     LevelController& level = *LevelController::instance;
-    if (!level.isLooking) {
+    if (!level.isLooking()) {
         progreesBar->SetFillAmount(progreesBar->FillAmount() + howMuch * Time::Delta());
         return;
     }

@@ -15,17 +15,14 @@ void WomanHeadController::OnLevelStateChanged(LevelStates state) {
 Routine WomanHeadController::LookCycle() {
     co_await Seconds(0.1f);
     while (LevelController::instance->levelState() == LevelStates::Gameplay) {
-        LevelController::instance->isLooking = false;
+        LevelController::instance->look.Set(Look::Away);
         ShowDanger(green);
         TweenGaze(0, 1, 1);
         co_await Seconds(4.5f);
 
-        LevelController::instance->isAboutToLook = true;
+        LevelController::instance->look.Set(Look::Turning);
         ShowDanger(red);
-        TweenGaze(1, 0, 1.5f).OnComplete(*this, [] {
-            LevelController::instance->isAboutToLook = false;
-            LevelController::instance->isLooking = true;
-        });
+        TweenGaze(1, 0, 1.5f).OnComplete(*this, [] { LevelController::instance->look.Set(Look::Watching); });
         co_await Seconds(4);
     }
 }

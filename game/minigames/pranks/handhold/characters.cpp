@@ -73,7 +73,7 @@ void Characters::Update() {
     const bool isHolding = isDragging && check;
     if (isHolding) OnDrag();
     if (!IsIn(LevelState::GamePlay)) return;
-    if (isHolding && bride->isLooking) GetCaught();
+    if (isHolding && bride->isLooking()) GetCaught();
     if (!isDragging && vc->fieldOfView <= kZoomOutLimit) vc->fieldOfView += kZoomOut * Time::Delta();
 }
 

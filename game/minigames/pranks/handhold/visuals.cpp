@@ -100,14 +100,13 @@ void Visuals::ChangeLookObj(Object& lookAt) {
     lookAtIK->target = lookAt;
 
     const auto beginLooking = [this] {
-        isAboutToLook = false;
-        isLooking = true;
+        look.Set(Look::Watching);
         baloontext->text = kLines.at(looksBegun++);
     };
     sequence = Sequence(*this)
                    .AppendCallback([this] { danger->Play(); })
                    .AppendInterval(1.5f)
-                   .AppendCallback([this] { isAboutToLook = true; })
+                   .AppendCallback([this] { look.Set(Look::Turning); })
                    .Append(TweenLook(1))
                    .Join(TweenRotateTo(*dangerArea, areaTurnPos->Rotation(), 0.5f))
                    .Join(TweenColor(*img, red, 0.5f).Ease(Ease::InOutSine))
@@ -117,7 +116,7 @@ void Visuals::ChangeLookObj(Object& lookAt) {
                    .AppendInterval(2)
                    .Append(TweenScale(*talkBaloon, 0, 0.3f).Ease(Ease::InBack))
                    .Join(TweenColor(*img, green, 0.5f).Ease(Ease::InOutSine))
-                   .AppendCallback([this] { isLooking = false; })
+                   .AppendCallback([this] { look.Set(Look::Away); })
                    .Append(TweenLook(0))
                    .Join(TweenRotateTo(*dangerArea, areapos->Rotation(), 0.5f))
                    .Delay(Random::Range(2.0f, 3.0f))

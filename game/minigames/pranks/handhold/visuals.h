@@ -5,6 +5,7 @@
 #include "engine/ik/limb_ik.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/minigames/common/look_state.h"
 #include "game/minigames/common/staging.h"
 
 namespace MiniGames::HandHold {
@@ -18,9 +19,10 @@ public:
     bool isGelin = false;
     bool isMan = false;
     bool interactionGoing = false;
-    // From the warning until she looks.
-    bool isAboutToLook = false;
-    bool isLooking = false;
+    // The bride's: turning while she turns her head to the groom, and watching while she talks to him.
+    LookState look;
+
+    bool isLooking() const { return look.IsWatching(); }
 
     // A woman's wardrobe, all switched off: for the wedding, and then for the second scenery.
     ObjectList hair;

@@ -52,7 +52,7 @@ void LevelController::OnTouchUp() {
 void LevelController::Update() {
     if (!isDragging || !check) return;
     OnDrag();
-    if (characters->wife->isLooking && State() == LevelState::GamePlay) {
+    if (characters->wife->isLooking() && State() == LevelState::GamePlay) {
         PopUp(*fail);
         StartRoutine(Lose());
         check = false;

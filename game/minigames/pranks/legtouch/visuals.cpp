@@ -36,8 +36,7 @@ Routine Visuals::LookDown() {
         danger->Play();
     };
     const auto beginLooking = [this] {
-        isAboutToLook = false;
-        isLooking = true;
+        look.Set(Look::Watching);
         GrabFork();
     };
     Sequence(*this)
@@ -45,13 +44,13 @@ Routine Visuals::LookDown() {
         .Append(TweenScale(*fork, 2, 0.3f).Ease(Ease::OutBack))
         .Join(TweenMove(*fork, forkPos->Position(), 0.5f).Ease(Ease::OutSine))
         .Append(TweenLook(1))
-        .AppendCallback([this] { isAboutToLook = true; })
+        .AppendCallback([this] { look.Set(Look::Turning); })
         .Append(TweenSpine(1))
         .Join(TweenColor(*dangerlevel, redc, 0.3f))
         .AppendCallback(beginLooking)
         .AppendInterval(1.2f)
         .Append(TweenSpine(0))
-        .AppendCallback([this] { isLooking = false; })
+        .AppendCallback([this] { look.Set(Look::Away); })
         .Append(TweenLook(0))
         .Append(TweenColor(*dangerlevel, greenc, 0.3f))
         .Append(TweenScale(*fork, 0, 0.3f).Ease(Ease::OutBack))

@@ -5,6 +5,7 @@
 #include "engine/ik/limb_ik.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
+#include "game/minigames/common/look_state.h"
 #include "game/minigames/common/staging.h"
 
 namespace MiniGames::LegTouch {
@@ -49,9 +50,10 @@ public:
     Ref<Image> dangerlevel;
     Color redc;
     Color greenc;
-    // From the warning until she looks.
-    bool isAboutToLook = false;
-    bool isLooking = false;
+    // Turning while her spine bends down, and watching until it straightens.
+    LookState look;
+
+    bool isLooking() const { return look.IsWatching(); }
 
     // Puts on one of `cloths`; the wife keeps her own.
     void Initilize();

@@ -49,20 +49,20 @@ TEST(BlindLick, ThePartnerLooksForTwoSecondsInSeven) {
     Parlour parlour;
     Playthrough& game = parlour.game;
     game.Press(game.ScreenCentre());
-    EXPECT_NEAR(game.SecondsUntil([&] { return parlour.input.IsLooking; }), 5, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return parlour.input.IsLooking(); }), 5, kTwoFrames);
     game.Release();
     game.Drag(game.ScreenCentre(), game.ScreenCentre(), 0.25f);
     EXPECT_EQ(parlour.level.State(), LevelState::Gameplay);
-    game.SecondsUntil([&] { return !parlour.input.IsLooking; });
-    EXPECT_NEAR(game.SecondsUntil([&] { return parlour.input.IsLooking; }), 5, kTwoFrames);
-    EXPECT_NEAR(game.SecondsUntil([&] { return !parlour.input.IsLooking; }), 2, kTwoFrames);
+    game.SecondsUntil([&] { return !parlour.input.IsLooking(); });
+    EXPECT_NEAR(game.SecondsUntil([&] { return parlour.input.IsLooking(); }), 5, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return !parlour.input.IsLooking(); }), 2, kTwoFrames);
 }
 
 TEST(BlindLick, FillingTheBarUnderHerEyesLosesAndOffersNoChoice) {
     Parlour parlour;
     Playthrough& game = parlour.game;
     game.Tap(game.ScreenCentre());
-    game.SecondsUntil([&] { return parlour.input.IsLooking; });
+    game.SecondsUntil([&] { return parlour.input.IsLooking(); });
     parlour.bar.SetFillAmount(0.7119f);
     game.Press(game.ScreenCentre());
     game.SecondsUntil([&] { return parlour.level.State() == LevelState::LoseLevel; });

@@ -37,9 +37,9 @@ TEST_F(Dokelette, OnlyALaterPressHeldPastItsGraceCountsAndEarnsALine) {
 
 TEST_F(Dokelette, ThePartnerLooksForTheEndOfEachCycle) {
     game.Press(game.ScreenCentre());
-    game.SecondsUntil([&] { return !level.isLooking; });
-    EXPECT_NEAR(game.SecondsUntil([&] { return level.isLooking; }), 6, kTwoFrames);
-    EXPECT_NEAR(game.SecondsUntil([&] { return !level.isLooking; }), 2.5f, kTwoFrames);
+    game.SecondsUntil([&] { return !level.isLooking(); });
+    EXPECT_NEAR(game.SecondsUntil([&] { return level.isLooking(); }), 6, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return !level.isLooking(); }), 2.5f, kTwoFrames);
 }
 
 TEST_F(Dokelette, AWinIsCountedOnceAndReportedFourSecondsLater) {
@@ -55,7 +55,7 @@ TEST_F(Dokelette, WinningAsSheLooksUpLoses) {
     game.Tap(game.ScreenCentre());
     game.Wait(5);
     game.Press(game.ScreenCentre());
-    game.SecondsUntil([&] { return level.isLooking; });
+    game.SecondsUntil([&] { return level.isLooking(); });
     bar.SetFillAmount(0.74f);
     AwaitEnding();
     game.Wait(1.1f);

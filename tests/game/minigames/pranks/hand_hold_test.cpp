@@ -54,9 +54,9 @@ TEST_F(HandHold, TheBrideWarnsAndLooksThreeTimesAndThenNoMore) {
     Begin();
     for (const char* line : {"We will marry <3", "I love you", "You are mine forever!"}) {
         game.SecondsUntil([&] { return bride.danger->IsPlaying(); });
-        EXPECT_NEAR(game.SecondsUntil([&] { return bride.isLooking; }), 2.5f, kTwoFrames);
+        EXPECT_NEAR(game.SecondsUntil([&] { return bride.isLooking(); }), 2.5f, kTwoFrames);
         EXPECT_EQ(bride.baloontext->text, line);
-        EXPECT_NEAR(game.SecondsUntil([&] { return !bride.isLooking; }), 2.8f, kTwoFrames);
+        EXPECT_NEAR(game.SecondsUntil([&] { return !bride.isLooking(); }), 2.8f, kTwoFrames);
     }
     game.Press(game.ScreenCentre());
     game.Wait(6);
@@ -66,7 +66,7 @@ TEST_F(HandHold, TheBrideWarnsAndLooksThreeTimesAndThenNoMore) {
 TEST_F(HandHold, ACatchFailsTwoSecondsLater) {
     Begin();
     game.Press(game.ScreenCentre());
-    game.SecondsUntil([&] { return bride.isLooking; });
+    game.SecondsUntil([&] { return bride.isLooking(); });
     game.Step();
     EXPECT_EQ(level.State(), LevelState::Lose);
     EXPECT_NEAR(game.SecondsUntil(GameState::Fail), 2, kTwoFrames);
@@ -78,7 +78,7 @@ TEST_F(HandHold, FillingTheBarAsSheLooksWinsAndHeCarriesThePlayerOff) {
     game.Press(game.ScreenCentre());
     game.Wait(0.5f);
     cast.bar->progressbar->SetFillAmount(Bar::kMark - 0.001f);
-    bride.isLooking = true;
+    bride.look.Set(MiniGames::Look::Watching);
     game.Step();
     ASSERT_EQ(level.State(), LevelState::Win);
     ExpectCounts(1, 0);

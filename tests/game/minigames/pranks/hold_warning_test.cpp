@@ -21,16 +21,16 @@ struct HoldPrank {
 };
 
 const HoldPrank kHoldPranks[] = {
-    {"LegTouch", [] { return Playthrough::Find<LegTouch::Characters>().wife->isLooking; },
+    {"LegTouch", [] { return Playthrough::Find<LegTouch::Characters>().wife->isLooking(); },
      [] { return LegTouch::LevelController::current->State() == LegTouch::LevelState::GamePlay; }},
-    {"HandHold", [] { return Playthrough::Find<HandHold::Characters>().coupleLeftVisual().isLooking; },
+    {"HandHold", [] { return Playthrough::Find<HandHold::Characters>().coupleLeftVisual().isLooking(); },
      [] { return HandHold::LevelController::current->State() == HandHold::LevelState::GamePlay; }},
-    {"BlindLick", [] { return Playthrough::Find<BlindLick::CharacterController>().IsLooking; },
+    {"BlindLick", [] { return Playthrough::Find<BlindLick::CharacterController>().IsLooking(); },
      [] {
          return Playthrough::Find<BlindLick::BlindLickLevelController>().State() ==
                 BlindLick::LevelState::Gameplay;
      }},
-    {"Dokelette", [] { return Dokelette::LevelController::instance->isLooking; },
+    {"Dokelette", [] { return Dokelette::LevelController::instance->isLooking(); },
      [] { return Dokelette::LevelController::instance->levelState() == Dokelette::LevelStates::Gameplay; }},
 };
 

@@ -44,9 +44,9 @@ TEST_F(LegTouch, OnlyALaterPressHeldPastItsGraceCounts) {
 TEST_F(LegTouch, TheWifeWarnsASecondAheadAndLooksOnceInEachPass) {
     game.Tap(game.ScreenCentre());
     game.SecondsUntil([&] { return wife.dangerlevel->color != wife.greenc; });
-    EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking; }), 1, kTwoFrames);
-    EXPECT_NEAR(game.SecondsUntil([&] { return !wife.isLooking; }), 2.2f, kTwoFrames);
-    EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking; }), 5.1f, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking(); }), 1, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return !wife.isLooking(); }), 2.2f, kTwoFrames);
+    EXPECT_NEAR(game.SecondsUntil([&] { return wife.isLooking(); }), 5.1f, kTwoFrames);
 }
 
 TEST_F(LegTouch, ANewcomerIsAlwaysToldWhatToDo) {
@@ -70,7 +70,7 @@ TEST_F(LegTouch, ANewcomerIsAlwaysToldWhatToDo) {
 
 TEST_F(LegTouch, ACatchCannotBeUndoneAndCountsNothing) {
     game.Tap(game.ScreenCentre());
-    game.SecondsUntil([&] { return wife.isLooking; });
+    game.SecondsUntil([&] { return wife.isLooking(); });
     game.Press(game.ScreenCentre());
     game.Wait(0.35f);
     game.Release();
