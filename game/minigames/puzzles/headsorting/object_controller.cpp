@@ -85,11 +85,15 @@ void ObjectController::Grip() {
     mZCoord = Camera::Main()->WorldToScreenPoint(GetObject().Position()).z;
     mOffset = GetObject().Position() - WorldPointAt(pressedAt);
     check = true;
-    // Catches up with the finger at once, wherever it went during the lift, as a drag would.
-    OnPointerDrag();
+    // Catches up with the finger at once, wherever it went during the lift.
+    FollowFinger();
 }
 
 void ObjectController::OnPointerDrag() {
+    FollowFinger();
+}
+
+void ObjectController::FollowFinger() {
     if (check && CanBeMoved()) GetObject().SetPosition(WorldPointAt(Pointer::Position()) + mOffset);
 }
 

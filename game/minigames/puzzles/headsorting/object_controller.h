@@ -48,6 +48,8 @@ private:
     bool CanBeMoved() const;
     Vec3 WorldPointAt(Vec2 screenPoint) const;
     void Grip();
+    // Once gripped, the head stays where the finger holds it.
+    void FollowFinger();
     void Rest();
     void Lock();
     Routine LookAround();
