@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/platform/screen.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/queries.h"
@@ -56,28 +59,64 @@ const HintCase kCases[] = {
     {.level = "Dokelette", .hint = "Tutorial", .isShownInPlay = true},
 };
 
+bool IsShown(Object& hint) {
+    return hint.IsActive() && hint.Get<CanvasGroup>().alpha > 0 && !DrawnBounds(hint).IsEmpty();
+}
+
+// Starts the level if the hint waits for that, and calls `look` in each frame of a whole to and fro of the
+// hand while the hint is shown, until `look` answers false.
+void Watch(const HintCase& tried, glm::ivec2 screen,
+           const std::function<bool(Object& hint, int frame)>& look) {
+    Playthrough game(tried.level, {.stored = tried.stored, .screenSize = screen});
+    if (tried.isShownInPlay) game.Tap(game.ScreenCentre());
+    Object& hint = *Scenes::FindObject(tried.hint);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game.Step();
+        if (IsShown(hint) && !look(hint, frame)) return;
+    }
+}
+
 // For a whole to and fro of the hand, and while the task line gives way to the coach.
 TEST(HandHints, LeaveTheTaskLineInView) {
     for (const HintCase& tried : kCases) {
         SCOPED_TRACE(tried.level);
-        Playthrough game(tried.level, {.stored = tried.stored});
-        if (tried.isShownInPlay) game.Tap(game.ScreenCentre());
-        Object& hint = *Scenes::FindObject(tried.hint);
-        bool isCovered = false;
         // The task banner leaves before the coach comes in, so for a moment the hint may have no words beside
         // it.
         int framesBesideWords = 0;
-        for (int frame = 0; frame < 5 * 60 && !isCovered; ++frame) {
-            game.Step();
-            if (!hint.IsActive() || hint.Get<CanvasGroup>().alpha == 0) continue;
+        Watch(tried, PlayOptions{}.screenSize, [&](Object& hint, int frame) {
             const std::vector<Box> words = TaskWords();
-            if (words.empty()) continue;
+            if (words.empty()) return true;
             ++framesBesideWords;
             const Box hand = DrawnBounds(hint);
-            isCovered = std::ranges::any_of(words, [&](const Box& line) { return hand.Overlaps(line); });
+            const bool isCovered =
+                std::ranges::any_of(words, [&](const Box& line) { return hand.Overlaps(line); });
             EXPECT_FALSE(isCovered) << "after " << frame << " frames";
-        }
+            return !isCovered;
+        });
         EXPECT_GT(framesBesideWords, 0) << "the hint never showed beside the task line";
+    }
+}
+
+// The design's screen, the slimmest that is drawn on (a window wider than the design has bars at its sides,
+// and a slimmer one at its top and bottom), and a large one.
+const glm::ivec2 kScreens[] = {{540, 960}, {360, 840}, {1440, 2560}};
+
+// All of the hand, its cursor and its trail, in each pose and at each size.
+TEST(HandHints, StayWhollyOnTheScreen) {
+    for (const glm::ivec2& screen : kScreens) {
+        for (const HintCase& tried : kCases) {
+            SCOPED_TRACE(tried.level + " on " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+            int framesShown = 0;
+            Watch(tried, screen, [&](Object& hint, int frame) {
+                ++framesShown;
+                const Box drawn = DrawnBounds(hint);
+                const bool isInside = Box{Vec2(0), Screen::Size()}.Intersection(drawn) == drawn;
+                EXPECT_TRUE(isInside) << "after " << frame << " frames, from (" << drawn.min.x << ", "
+                                      << drawn.min.y << ") to (" << drawn.max.x << ", " << drawn.max.y << ")";
+                return isInside;
+            });
+            EXPECT_GT(framesShown, 0) << "the hint never showed";
+        }
     }
 }
 
