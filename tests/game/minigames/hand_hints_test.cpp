@@ -47,12 +47,14 @@ struct HintCase {
     std::string hint;
     // Whether the hint waits for the touch that starts the level.
     bool isShownInPlay = false;
+    // Whether the hint has done its work once the level has started.
+    bool leavesAtTheFirstTouch = false;
     StoredValues stored;
 };
 
 // Runner's swipe hint, and the one hand that the hold pranks place beside their coach.
 const HintCase kCases[] = {
-    {.level = "Runner", .hint = "SwipeHint", .stored = {{"RunnerCount", 4}}},
+    {.level = "Runner", .hint = "SwipeHint", .leavesAtTheFirstTouch = true, .stored = {{"RunnerCount", 4}}},
     {.level = "LegTouch", .hint = "Tutorial", .isShownInPlay = true},
     {.level = "HandHold", .hint = "Tutorial", .isShownInPlay = true},
     {.level = "BlindLick", .hint = "HoldHint", .isShownInPlay = true},
@@ -117,6 +119,22 @@ TEST(HandHints, StayWhollyOnTheScreen) {
             });
             EXPECT_GT(framesShown, 0) << "the hint never showed";
         }
+    }
+}
+
+// A hint that shows how to start the level is out of the way as soon as the level has started.
+TEST(HandHints, LeaveWithTheTouchThatTheyAskFor) {
+    constexpr float kLeavingSeconds = 0.25f;
+    for (const HintCase& tried : kCases) {
+        if (!tried.leavesAtTheFirstTouch) continue;
+        SCOPED_TRACE(tried.level);
+        Playthrough game(tried.level, {.stored = tried.stored});
+        Object& hint = *Scenes::FindObject(tried.hint);
+        game.Wait(1);
+        ASSERT_TRUE(IsShown(hint));
+        game.Tap(game.ScreenCentre());
+        game.Wait(kLeavingSeconds);
+        EXPECT_FALSE(IsShown(hint));
     }
 }
 

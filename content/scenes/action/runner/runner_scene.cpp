@@ -170,7 +170,8 @@ void Direct(const LevelController& level, const WinController& gate, const art::
             cameras.ChangeCamera(kChaseCamera);
             TweenLocalRotate(*heroine.root, {0, 0, 0}, 0.25f);
             wish.SetActive(false);
-            TweenScale(hint, 0, 0.2f).Delay(1);
+            // The touch that it asked for has come, and in the chase view it would lie over her.
+            TweenScale(hint, 0, 0.2f);
             TweenScale(task, 0, 0.3f).Ease(Ease::InBack).Delay(1);
             return;
         }
