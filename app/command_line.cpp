@@ -8,7 +8,7 @@
 #include "app/play_in_window.h"
 #include "app/settings_commands.h"
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 
 using namespace engine;
 

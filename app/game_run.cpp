@@ -10,7 +10,7 @@
 #include "content/scenes/framework/framework_objects.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
+#include "engine/platform/atomic_write.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
+#include "engine/platform/atomic_write.h"
+#include "engine/platform/open_file.h"
 #include "framework/core/settings/pelko_framework_settings.h"
 
 namespace app {

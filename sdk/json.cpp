@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 
 namespace sdk {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/shell/shell_scenes.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 
 using namespace engine;
 

@@ -9,7 +9,8 @@
 #include <system_error>
 
 #include "engine/core/maths.h"
-#include "engine/platform/files.h"
+#include "engine/platform/atomic_write.h"
+#include "engine/platform/folders.h"
 #include "sdk/json.h"
 
 namespace content {

@@ -9,7 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
-#include "engine/platform/files.h"
+#include "engine/platform/atomic_write.h"
+#include "engine/platform/open_file.h"
 
 namespace engine {
 namespace {

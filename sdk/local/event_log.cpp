@@ -7,7 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 #include "sdk/json.h"
 #include "sdk/timestamp.h"
 

@@ -2,8 +2,9 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/platform/atomic_write.h"
 #include "engine/platform/device.h"
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 #include "sdk/json.h"
 #include "sdk/timestamp.h"
 

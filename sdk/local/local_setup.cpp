@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/device.h"
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 #include "sdk/json.h"
 
 namespace sdk {

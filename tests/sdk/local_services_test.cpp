@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/device.h"
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 #include "sdk/json.h"
 #include "sdk/local/event_log.h"
 #include "tests/support/engine_test.h"

@@ -4,7 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/open_file.h"
 #include "framework/core/settings/settings_validator.h"
 
 namespace framework {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/files.h"
+#include "engine/platform/open_file.h"
 #include "framework/core/settings/remote_config_extension.h"
 #include "framework/core/settings/settings_validator.h"
 #include "sdk/json.h"

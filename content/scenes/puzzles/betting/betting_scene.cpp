@@ -1,5 +1,5 @@
 #include "content/scenes/puzzles/betting/stages.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/art/widgets/idle_motion.h"
 #include "content/scenes/puzzles/texting/parts.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/render/camera.h"
 #include "game/minigames/puzzles/texting/visual.h"
 

@@ -50,22 +50,4 @@ private:
 // damage, and reading it whole would run out of memory at every start.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.
-// Makes missing folders. A link at the file's place is replaced, not followed. Throws std::system_error and
-// leaves the old file if it cannot.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
-
-// Removes the temporaries that WriteFileAtomically left in the game's data folder, beside the preferences,
-// their backup and the cache of remote values, in processes that were killed. Any other file is kept,
-// whatever its name. For a folder that no other copy of the program writes in.
-void RemoveLeftTemporaries(const std::filesystem::path& folder);
-
-// The shipped data/ folder, found beside or above the program. Throws if there is none.
-const std::filesystem::path& AssetFolder();
-
-// Where a program of that name keeps a user's files: below $XDG_DATA_HOME or ~/.local/share, where ~ is
-// $HOME or, without it, the account's home in the user database. A variable that holds a relative path counts
-// as unset. Empty if the user has no home.
-std::filesystem::path UserDataFolder(std::string_view programName);
-
 }  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.
+// Makes missing folders. A link at the file's place is replaced, not followed. Throws std::system_error and
+// leaves the old file if it cannot.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// Removes the temporaries that WriteFileAtomically left in the game's data folder, beside the preferences,
+// their backup and the cache of remote values, in processes that were killed. Any other file is kept,
+// whatever its name. For a folder that no other copy of the program writes in.
+void RemoveLeftTemporaries(const std::filesystem::path& folder);
+
+}  // namespace engine

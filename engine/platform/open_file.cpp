@@ -1,0 +1,98 @@
+#include "engine/platform/open_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadChunkBytes = 1 << 16;
+
+int OpenFlags(OpenFile::Mode mode) {
+    switch (mode) {
+        case OpenFile::Mode::Read: return O_RDONLY | O_NONBLOCK;
+        case OpenFile::Mode::Append: return O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW;
+        case OpenFile::Mode::Create: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    }
+    throw std::logic_error("unknown open mode");
+}
+
+}  // namespace
+
+OpenFile::OpenFile(const fs::path& path, Mode mode)
+    : path(path), descriptor(open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644)) {
+    Check(descriptor >= 0);
+}
+
+OpenFile::~OpenFile() {
+    close(descriptor);
+}
+
+bool OpenFile::IsPlain() const {
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0);
+    return S_ISREG(status.st_mode);
+}
+
+std::uintmax_t OpenFile::Size() const {
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0);
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::string OpenFile::Read(std::uintmax_t offset, std::size_t most) const {
+    std::string bytes;
+    while (bytes.size() < most) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(kReadChunkBytes, most - had));
+        const ssize_t read =
+            pread(descriptor, bytes.data() + had, bytes.size() - had, static_cast<off_t>(offset + had));
+        Check(read >= 0 || errno == EINTR);
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        if (read == 0) break;
+    }
+    return bytes;
+}
+
+void OpenFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        Check(written >= 0 || errno == EINTR);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void OpenFile::Sync() const {
+    Check(fsync(descriptor) == 0);
+}
+
+void OpenFile::Check(bool succeeded) const {
+    if (succeeded) return;
+    // Naming the file allocates, which may set errno.
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), path.string());
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    try {
+        const OpenFile input(file, OpenFile::Mode::Read);
+        if (!input.IsPlain() || input.Size() > kLargestFileBytes) return std::nullopt;
+        // The size said is not always the size read: the file may grow, and some of the system's own files
+        // say nothing of theirs. One byte past the limit shows either.
+        std::string contents = input.Read(0, kLargestFileBytes + 1);
+        if (contents.size() > kLargestFileBytes) return std::nullopt;
+        return contents;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
