@@ -1,6 +1,5 @@
 #include "app/game_run.h"
 
-#include <cerrno>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/core/log.h"
 #include "engine/platform/atomic_write.h"
+#include "engine/platform/open_file.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -53,11 +53,10 @@ FileLock LockDataFolder(const std::filesystem::path& folder) {
                                  ": close it, or give this one a folder of its own with --data-dir.");
     } catch (const std::system_error& error) {
         // Without the lock, a second copy could play on beside this one.
-        const int cause = error.code().value();
-        if (cause == ELOOP || cause == EISDIR) {
-            throw std::runtime_error(
-                fmt::format("{} cannot be locked: it is {}. Remove it, or {}.", file.string(),
-                            cause == ELOOP ? "a link, which is not followed" : "a folder", kFolderOfItsOwn));
+        const std::string_view inTheWay = InTheWay(error.code());
+        if (!inTheWay.empty()) {
+            throw std::runtime_error(fmt::format("{} cannot be locked: it is {}. Remove it, or {}.",
+                                                 file.string(), inTheWay, kFolderOfItsOwn));
         }
         throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
                                              error.code().message(), kFolderOfItsOwn));

@@ -95,4 +95,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     }
 }
 
+std::string_view InTheWay(const std::error_code& failure) {
+    if (failure == std::errc::too_many_symbolic_link_levels) return "a link, which is not followed";
+    if (failure == std::errc::is_a_directory) return "a folder";
+    return {};
+}
+
 }  // namespace engine

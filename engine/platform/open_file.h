@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -49,5 +50,9 @@ private:
 // Nothing if the file is missing, cannot be read or is larger than kLargestFileBytes: a file that size is
 // damage, and reading it whole would run out of memory at every start.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// What stands in a file's place, where that is why an open to write in place failed: "a link, which is not
+// followed" or "a folder". Empty for any other failure.
+std::string_view InTheWay(const std::error_code& failure);
 
 }  // namespace engine

@@ -65,7 +65,7 @@ void EventLog::Flush() {
         // that the link points to.
         std::optional<engine::OpenFile> output(std::in_place, file, engine::OpenFile::Mode::Append);
         if (!output->IsPlain()) {
-            WarnOfWriting(file, "is not a plain file");
+            WarnOfWriting(file, "not a plain file");
             return;
         }
         std::uintmax_t size = output->Size();
@@ -86,10 +86,9 @@ void EventLog::Flush() {
         }
         output->Write((EndsMidLine(*output, size) ? "\n" : "") + lines);
     } catch (const std::system_error& failure) {
-        if (failure.code() == std::errc::too_many_symbolic_link_levels) {
-            WarnOfWriting(file, "is a link, which is not followed");
-        } else if (failure.code() == std::errc::is_a_directory) {
-            WarnOfWriting(file, "is not a plain file");
+        const std::string_view inTheWay = engine::InTheWay(failure.code());
+        if (!inTheWay.empty()) {
+            WarnOfWriting(file, inTheWay);
         } else if (!std::exchange(hasWarnedOfWriting, true)) {
             engine::Log::Notice("Cannot write {} ({}): events are being lost. Check the disk and its rights.",
                                 file.string(), failure.code().message());
@@ -97,9 +96,9 @@ void EventLog::Flush() {
     }
 }
 
-void EventLog::WarnOfWriting(const fs::path& file, std::string_view cause) {
+void EventLog::WarnOfWriting(const fs::path& file, std::string_view inTheWay) {
     if (std::exchange(hasWarnedOfWriting, true)) return;
-    engine::Log::Notice("{} {}: events are being lost until it is removed.", file.string(), cause);
+    engine::Log::Notice("{} is {}: events are being lost until it is removed.", file.string(), inTheWay);
 }
 
 }  // namespace sdk

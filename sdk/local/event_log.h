@@ -35,8 +35,8 @@ public:
 
 private:
     void Flush();
-    // Once, for a file in the way that the log cannot write through.
-    void WarnOfWriting(const std::filesystem::path& file, std::string_view cause);
+    // Once, for what stands in the file's place, which the log cannot write through.
+    void WarnOfWriting(const std::filesystem::path& file, std::string_view inTheWay);
 
     std::filesystem::path folder;
     std::string unwritten;
