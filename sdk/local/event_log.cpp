@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kFileName = "events.jsonl";
+// Where a full file goes, in the place of the one before.
+constexpr std::string_view kOlderFileName = "events.1.jsonl";
+
 std::string ToLine(const LoggedEvent& event) {
     return WriteJson({{"time", SecondsSince1970()},
                       {"service", kServiceNames.at(static_cast<size_t>(event.service))},
@@ -40,7 +44,7 @@ EventLog& EventLog::Current() {
     return engine::RunState<EventLog>();
 }
 
-EventLog::EventLog() : folder(engine::Application::DataFolder()) {
+EventLog::EventLog() : folder(engine::Application::DataFolder()), file(folder / kFileName) {
     engine::Application::OnPhase(engine::FramePhase::Save).Add(*this, &EventLog::Flush);
 }
 
@@ -55,48 +59,56 @@ engine::Task<> EventLog::Record(ServiceId service, std::string name, Parameters 
 void EventLog::Flush() {
     if (unwritten.empty()) return;
     const std::string lines = std::exchange(unwritten, {});
-    const fs::path file = folder / "events.jsonl";
-
-    // Whatever goes wrong here shows when the file is opened.
-    std::error_code error;
-    fs::create_directories(folder, error);
     try {
-        // A link in the file's place is refused rather than followed, so the log never writes over the file
-        // that the link points to.
-        std::optional<engine::OpenFile> output(std::in_place, file, engine::OpenFile::Mode::Append);
-        if (!output->IsPlain()) {
-            WarnOfWriting(file, "not a plain file");
-            return;
-        }
+        std::optional<engine::OpenFile> output;
+        if (!Open(output)) return;
         std::uintmax_t size = output->Size();
         if (IsFull(size, lines.size())) {
-            const fs::path older = folder / "events.1.jsonl";
-            fs::rename(file, older, error);
-            if (error) {
-                // Writing on would let the file grow without end.
-                if (!std::exchange(hasWarnedOfRotation, true)) {
-                    engine::Log::Notice(
-                        "{} is full and cannot become {} ({}): events are being lost until it can.",
-                        file.string(), older.filename().string(), error.message());
-                }
-                return;
-            }
-            output.emplace(file, engine::OpenFile::Mode::Append);
+            if (!Rotate() || !Open(output)) return;
             size = output->Size();
         }
         output->Write((EndsMidLine(*output, size) ? "\n" : "") + lines);
     } catch (const std::system_error& failure) {
-        const std::string_view inTheWay = engine::InTheWay(failure.code());
-        if (!inTheWay.empty()) {
-            WarnOfWriting(file, inTheWay);
-        } else if (!std::exchange(hasWarnedOfWriting, true)) {
-            engine::Log::Notice("Cannot write {} ({}): events are being lost. Check the disk and its rights.",
-                                file.string(), failure.code().message());
-        }
+        WarnOfFailure(failure.code());
     }
 }
 
-void EventLog::WarnOfWriting(const fs::path& file, std::string_view inTheWay) {
+bool EventLog::Open(std::optional<engine::OpenFile>& output) {
+    // Whatever goes wrong here shows when the file is opened.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // A link in the file's place is refused rather than followed, so the log never writes over the file that
+    // the link points to.
+    output.emplace(file, engine::OpenFile::Mode::Append);
+    if (output->IsPlain()) return true;
+    WarnOfWriting("not a plain file");
+    return false;
+}
+
+bool EventLog::Rotate() {
+    const fs::path older = folder / kOlderFileName;
+    std::error_code error;
+    fs::rename(file, older, error);
+    if (!error) return true;
+    // Writing on would let the file grow without end.
+    if (!std::exchange(hasWarnedOfRotation, true)) {
+        engine::Log::Notice("{} is full and cannot become {} ({}): events are being lost until it can.",
+                            file.string(), older.filename().string(), error.message());
+    }
+    return false;
+}
+
+void EventLog::WarnOfFailure(const std::error_code& failure) {
+    const std::string_view inTheWay = engine::InTheWay(failure);
+    if (!inTheWay.empty()) {
+        WarnOfWriting(inTheWay);
+    } else if (!std::exchange(hasWarnedOfWriting, true)) {
+        engine::Log::Notice("Cannot write {} ({}): events are being lost. Check the disk and its rights.",
+                            file.string(), failure.message());
+    }
+}
+
+void EventLog::WarnOfWriting(std::string_view inTheWay) {
     if (std::exchange(hasWarnedOfWriting, true)) return;
     engine::Log::Notice("{} is {}: events are being lost until it is removed.", file.string(), inTheWay);
 }

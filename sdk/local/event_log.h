@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/event.h"
+#include "engine/platform/open_file.h"
 #include "sdk/local/local_setup.h"
 #include "sdk/parameters.h"
 
@@ -35,10 +38,17 @@ public:
 
 private:
     void Flush();
+    // Opens the file in output, to append to. False, after one notice, where something else stands in its
+    // place.
+    bool Open(std::optional<engine::OpenFile>& output);
+    // Moves the full file aside. False, after one notice, where it cannot.
+    bool Rotate();
+    void WarnOfFailure(const std::error_code& failure);
     // Once, for what stands in the file's place, which the log cannot write through.
-    void WarnOfWriting(const std::filesystem::path& file, std::string_view inTheWay);
+    void WarnOfWriting(std::string_view inTheWay);
 
     std::filesystem::path folder;
+    std::filesystem::path file;
     std::string unwritten;
     bool hasWarnedOfWriting = false;
     bool hasWarnedOfRotation = false;
