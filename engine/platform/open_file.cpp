@@ -25,10 +25,23 @@ int OpenFlags(OpenFile::Mode mode) {
     throw std::logic_error("unknown open mode");
 }
 
+// The file's descriptor, or -1 with errno set. A file with another name elsewhere is refused for writing in
+// place, like a symbolic link, as writing it would change that other file too. The open itself never fails
+// with EMLINK, so the error says only this.
+int Open(const fs::path& path, OpenFile::Mode mode) {
+    const int descriptor = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644);
+    if (descriptor < 0 || mode != OpenFile::Mode::Append) return descriptor;
+    struct stat status {};
+    const int error = fstat(descriptor, &status) != 0 ? errno : status.st_nlink > 1 ? EMLINK : 0;
+    if (error == 0) return descriptor;
+    close(descriptor);
+    errno = error;
+    return -1;
+}
+
 }  // namespace
 
-OpenFile::OpenFile(const fs::path& path, Mode mode)
-    : path(path), descriptor(open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644)) {
+OpenFile::OpenFile(const fs::path& path, Mode mode) : path(path), descriptor(Open(path, mode)) {
     Check(descriptor >= 0);
 }
 
@@ -96,7 +109,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 std::string_view InTheWay(const std::error_code& failure) {
-    if (failure == std::errc::too_many_symbolic_link_levels) return "a link, which is not followed";
+    if (failure == std::errc::too_many_symbolic_link_levels || failure == std::errc::too_many_links)
+        return "a link, which is not followed";
     if (failure == std::errc::is_a_directory) return "a folder";
     return {};
 }

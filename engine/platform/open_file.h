@@ -20,7 +20,8 @@ public:
     enum class Mode {
         // An existing file, to read. A link is followed; a pipe in its place does not keep the open waiting.
         Read,
-        // Made if missing, to write at its end and to read. A link in its place is refused, not followed.
+        // Made if missing, to write at its end and to read. A link in its place, symbolic or hard, is refused
+        // rather than written through.
         Append,
         // Made anew, to write. An existing file, or a link, in its place is refused.
         Create,

@@ -123,14 +123,29 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
     EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl"), 1);
 }
 
-TEST_F(LocalServices, ALinkInTheEventFilesPlaceIsNotFollowed) {
+enum class Link { Symbolic, Hard };
+
+class ALinkInTheEventFilesPlace : public LocalServices, public testing::WithParamInterface<Link> {};
+
+TEST_P(ALinkInTheEventFilesPlace, IsNotWrittenThrough) {
+    const std::filesystem::path victim = folder.Path() / "victim";
+    const std::filesystem::path events = folder.Path() / "events.jsonl";
     folder.Write("victim", "mine");
-    std::filesystem::create_symlink(folder.Path() / "victim", folder.Path() / "events.jsonl");
+    if (GetParam() == Link::Symbolic) {
+        std::filesystem::create_symlink(victim, events);
+    } else {
+        std::filesystem::create_hard_link(victim, events);
+    }
     EventLog::Current().Record(ServiceId::Firebase, "event");
     app.Step(kOneFrame);
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl is a link, which is not followed"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ALinkInTheEventFilesPlace, testing::Values(Link::Symbolic, Link::Hard),
+                         [](const testing::TestParamInfo<Link>& link) {
+                             return link.param == Link::Symbolic ? "Symbolic" : "Hard";
+                         });
 
 }  // namespace
 }  // namespace sdk
