@@ -9,7 +9,6 @@
 #include "content/scenes/framework/framework_objects.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/core/log.h"
-#include "engine/platform/atomic_write.h"
 #include "engine/platform/open_file.h"
 #include "game/shell/flow/game_debug_options.h"
 
@@ -77,8 +76,6 @@ GameRun::GameRun(const GameOptions& options)
     : dataFolder(UsableDataFolder(options.dataFolder)),
       dataFolderLock(LockDataFolder(dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
-    // Now that no other copy writes there, a temporary whose writer is gone is one that a kill left.
-    if (!dataFolder.empty()) RemoveLeftTemporaries(dataFolder);
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

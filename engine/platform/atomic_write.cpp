@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -38,29 +36,21 @@ OpenFile CreateTemporaryBeside(const fs::path& file) {
     }
 }
 
-// The files that the game replaces with WriteFileAtomically in its data folder: the preferences, their backup
-// and the cache of remote values. A temporary beside any other file is not the game's to remove.
-bool IsKeptFileName(std::string_view name) {
-    constexpr std::array<std::string_view, 3> kKeptFileNames = {"prefs.json", "prefs.json.bak",
-                                                                "remote_cache.json"};
-    return std::ranges::find(kKeptFileNames, name) != kKeptFileNames.end();
+bool IsGone(pid_t writer) {
+    return kill(writer, 0) != 0 && errno == ESRCH;
 }
 
-bool IsGone(pid_t process) {
-    return kill(process, 0) != 0 && errno == ESRCH;
-}
-
-// Whether the name is that of a temporary beside a kept file, whose writer is gone. The name ends in the
-// writer's process and a count, as in prefs.json.1234-0.tmp.
-bool IsLeftTemporary(std::string_view name) {
-    if (!name.ends_with(kTemporarySuffix)) return false;
+// Whether the name is that of a temporary beside the file, whose writer is gone. The name is the file's, then
+// the writer's process and a count, as in prefs.json.1234-0.tmp.
+bool IsLeftTemporary(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.ends_with(kTemporarySuffix)) return false;
     name.remove_suffix(kTemporarySuffix.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || !IsKeptFileName(name.substr(0, dot))) return false;
+    name.remove_prefix(fileName.size());
+    if (!name.starts_with('.')) return false;
     const char* const end = name.data() + name.size();
     pid_t writer = 0;
     unsigned count = 0;
-    const auto [dash, writerError] = std::from_chars(name.data() + dot + 1, end, writer);
+    const auto [dash, writerError] = std::from_chars(name.data() + 1, end, writer);
     if (writerError != std::errc() || writer <= 0 || dash == end || *dash != '-') return false;
     const auto [rest, countError] = std::from_chars(dash + 1, end, count);
     return countError == std::errc() && rest == end && IsGone(writer);
@@ -81,12 +71,13 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     }
 }
 
-void RemoveLeftTemporaries(const fs::path& folder) {
+void RemoveTemporariesLeftBeside(const fs::path& file) {
+    const std::string fileName = file.filename().string();
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         std::error_code ignored;
-        if (!entry->is_directory(ignored) && IsLeftTemporary(entry->path().filename().string()))
+        if (!entry->is_directory(ignored) && IsLeftTemporary(entry->path().filename().string(), fileName))
             fs::remove(entry->path(), ignored);
     }
 }

@@ -10,9 +10,8 @@ namespace engine {
 // leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// Removes the temporaries that WriteFileAtomically left in the game's data folder, beside the preferences,
-// their backup and the cache of remote values, in processes that were killed. Any other file is kept,
-// whatever its name. For a folder that no other copy of the program writes in.
-void RemoveLeftTemporaries(const std::filesystem::path& folder);
+// Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed. Any
+// other file is kept, whatever its name. For a file that no other copy of the program writes.
+void RemoveTemporariesLeftBeside(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     Store() {
         if (Application::DataFolder().empty()) return;
         file = Application::DataFolder() / "prefs.json";
+        // Before the store's first save, so no temporary of this run is among them.
+        RemoveTemporariesLeftBeside(file);
+        RemoveTemporariesLeftBeside(BackupFile());
         Load();
         Application::OnPhase(FramePhase::Save).Add(*this, &Store::SaveIfDue);
     }

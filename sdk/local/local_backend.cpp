@@ -24,6 +24,8 @@ engine::Task<std::optional<std::string>> LocalBackendApp::GetInstallationToken(b
 LocalRemoteValues::LocalRemoteValues() {
     if (engine::Application::DataFolder().empty()) return;
     cacheFile = engine::Application::DataFolder() / "remote_cache.json";
+    // Before the cache's first save, so no temporary of this run is among them.
+    engine::RemoveTemporariesLeftBeside(cacheFile);
     LoadCache();
 }
 

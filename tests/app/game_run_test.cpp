@@ -82,11 +82,20 @@ TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
     const TemporaryFolder folder;
-    const std::string left = fmt::format("remote_cache.json.{}-0.tmp", gone);
-    folder.Write(left, "{");
+    const std::string left[] = {
+        fmt::format("prefs.json.{}-0.tmp", gone),
+        fmt::format("prefs.json.bak.{}-3.tmp", gone),
+        fmt::format("remote_cache.json.{}-0.tmp", gone),
+    };
+    for (const std::string& name : left) folder.Write(name, "{");
     folder.Write("report.json.tmp", "{");
-    const GameRun run({.dataFolder = folder.Path()});
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / left));
+    {
+        GameRun run({.dataFolder = folder.Path()});
+        run.Start();
+        for (int frame = 0; frame < 10; ++frame) run.Step(kOneFrame);
+        for (const std::string& name : left)
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "report.json.tmp")) << "a file of the user's went";
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "tests/support/temporary_folder.h"
@@ -13,10 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LeftTemporaries, AreThoseOfGoneWritersBesideKeptFiles) {
+TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWriters) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
+    const pid_t alive = fork();
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
     const TemporaryFolder folder;
     struct Case {
         std::string name;
@@ -24,26 +30,28 @@ TEST(LeftTemporaries, AreThoseOfGoneWritersBesideKeptFiles) {
     };
     const Case cases[] = {
         {fmt::format("prefs.json.{}-0.tmp", gone), true},
-        {fmt::format("prefs.json.bak.{}-7.tmp", gone), true},
-        {fmt::format("remote_cache.json.{}-2.tmp", gone), true},
-        // Other programs' temporaries, and those of JSON files that the game does not write.
+        {fmt::format("prefs.json.{}-7.tmp", gone), true},
+        // A writer that is still at work, this one, other programs' temporaries, and those beside other
+        // files.
+        {fmt::format("prefs.json.{}-0.tmp", alive), false},
+        {fmt::format("prefs.json.{}-2.tmp", getpid()), false},
         {"prefs.json.tmp", false},
-        {"prefs.json.bak.tmp", false},
-        {"notes.json.tmp", false},
-        {fmt::format("notes.json.{}-0.tmp", gone), false},
-        {fmt::format("prefs.json.{}-0.tmp", getpid()), false},
-        {fmt::format("notes.txt.{}-0.tmp", gone), false},
-        {fmt::format(".json.{}-0.tmp", gone), false},
         {"prefs.json.mine.tmp", false},
-        {"notes.tmp", false},
+        {fmt::format("prefs.json.{}.tmp", gone), false},
+        {fmt::format("prefs.json.{}-0.tmp.old", gone), false},
+        {fmt::format("prefs.json.bak.{}-0.tmp", gone), false},
+        {fmt::format("prefs.jsonx.{}-0.tmp", gone), false},
+        {fmt::format("notes.json.{}-0.tmp", gone), false},
         {"prefs.json", false},
     };
     for (const Case& file : cases) folder.Write(file.name, "{");
-    fs::create_directory(folder.Path() / "saved.json.tmp");
-    engine::RemoveLeftTemporaries(folder.Path());
+    fs::create_directory(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone));
+    engine::RemoveTemporariesLeftBeside(folder.Path() / "prefs.json");
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
     for (const Case& file : cases)
         EXPECT_EQ(fs::exists(folder.Path() / file.name), !file.isLeft) << file.name;
-    EXPECT_TRUE(fs::exists(folder.Path() / "saved.json.tmp"));
+    EXPECT_TRUE(fs::exists(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone)));
 }
 
 }  // namespace
