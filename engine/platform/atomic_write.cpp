@@ -36,8 +36,9 @@ OpenFile CreateTemporaryBeside(const fs::path& file) {
     }
 }
 
+// Whether the process that wrote a temporary is gone: ended, or this one, which has not written the file yet.
 bool IsGone(pid_t writer) {
-    return kill(writer, 0) != 0 && errno == ESRCH;
+    return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
 }
 
 // Whether the name is that of a temporary beside the file, whose writer is gone. The name is the file's, then

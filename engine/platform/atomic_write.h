@@ -10,8 +10,10 @@ namespace engine {
 // leaves the old file if it cannot.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed. Any
-// other file is kept, whatever its name. For a file that no other copy of the program writes.
+// Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed. For a
+// file that no other copy of the program writes, before this process first writes it: a temporary that bears
+// this process's own number is then one that a killed run left, as in a container, where every start gets
+// the same number. Any other file is kept, whatever its name.
 void RemoveTemporariesLeftBeside(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -82,10 +82,11 @@ TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
     const TemporaryFolder folder;
+    // This process's own number stands for a killed run's in a container, where each run has the same.
     const std::string left[] = {
-        fmt::format("prefs.json.{}-0.tmp", gone),
+        fmt::format("prefs.json.{}-0.tmp", getpid()),
         fmt::format("prefs.json.bak.{}-3.tmp", gone),
-        fmt::format("remote_cache.json.{}-0.tmp", gone),
+        fmt::format("remote_cache.json.{}-0.tmp", getpid()),
     };
     for (const std::string& name : left) folder.Write(name, "{");
     folder.Write("report.json.tmp", "{");

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWriters) {
+TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
@@ -31,10 +31,10 @@ TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWriters) {
     const Case cases[] = {
         {fmt::format("prefs.json.{}-0.tmp", gone), true},
         {fmt::format("prefs.json.{}-7.tmp", gone), true},
-        // A writer that is still at work, this one, other programs' temporaries, and those beside other
-        // files.
+        // A killed run that had this process's number, as every run has in a container.
+        {fmt::format("prefs.json.{}-2.tmp", getpid()), true},
+        // A writer that is still at work, other programs' temporaries, and those beside other files.
         {fmt::format("prefs.json.{}-0.tmp", alive), false},
-        {fmt::format("prefs.json.{}-2.tmp", getpid()), false},
         {"prefs.json.tmp", false},
         {"prefs.json.mine.tmp", false},
         {fmt::format("prefs.json.{}.tmp", gone), false},
