@@ -1,11 +1,17 @@
 #include "engine/platform/preferences.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/engine_test.h"
 #include "tests/support/temporary_folder.h"
@@ -110,17 +116,51 @@ TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.damaged"));
 }
 
+// The names of the files made in the folder while the action ran, in the order they were made.
+std::vector<std::string> NamesMadeDuring(const fs::path& folder, const std::function<void()>& action) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    action();
+    std::vector<std::string> names;
+    alignas(inotify_event) char events[1 << 14];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+        for (const char* at = events; at < events + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            names.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return names;
+}
+
+// The name that a save's temporary takes in place of that one, when each save takes the next few: the count
+// in NAME.<pid>-<count>.tmp moved on by that many.
+std::string LaterTemporaryName(const std::string& name, unsigned later) {
+    const std::size_t dash = name.rfind('-');
+    const std::size_t suffix = name.rfind(".tmp");
+    const unsigned count = std::stoul(name.substr(dash + 1, suffix - dash - 1));
+    return fmt::format("{}{}.tmp", name.substr(0, dash + 1), count + later);
+}
+
 TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
     folder.Write("victim", "mine");
-    for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"})
-        fs::create_symlink(folder.Path() / "victim", folder.Path() / name);
     {
         Application app = Start();
+        Preferences::SetInt("level", 2);
+        const std::vector<std::string> made = NamesMadeDuring(folder.Path(), [&] { app.Step(kOneFrame); });
+        // The store's temporary and its backup's, renamed in place once written.
+        ASSERT_EQ(made.size(), 2u) << fmt::format("{}", fmt::join(made, ", "));
+        // Where the next save would write, were each name free.
+        for (const std::string& name : made)
+            fs::create_symlink(folder.Path() / "victim",
+                               folder.Path() / LaterTemporaryName(name, made.size()));
         Preferences::SetInt("level", 3);
         app.Step(kOneFrame);
     }
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_FALSE(fs::is_symlink(folder.Path() / "prefs.json"));
+    EXPECT_FALSE(fs::is_symlink(folder.Path() / "prefs.json.bak"));
     const Application app = Start();
     EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
