@@ -58,10 +58,12 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
     struct Case {
         const char* name;
         std::function<void()> plant;
+        const char* cause;
     };
     const Case cases[] = {
-        {"a link", [&] { std::filesystem::create_symlink(folder.Path() / "elsewhere", lock); }},
-        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"a link", [&] { std::filesystem::create_symlink(folder.Path() / "elsewhere", lock); },
+         "it is a link, which is not followed"},
+        {"a folder", [&] { std::filesystem::create_directory(lock); }, "it is a folder"},
     };
     for (const Case& planted : cases) {
         std::filesystem::remove_all(lock);
@@ -70,8 +72,8 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
             const GameRun run({.dataFolder = folder.Path()});
             ADD_FAILURE() << "the run started beside " << planted.name << " in the lock's place";
         } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), AllOf(HasSubstr(lock.string()), HasSubstr("--data-dir")))
-                << planted.name;
+            EXPECT_THAT(error.what(),
+                        AllOf(HasSubstr(lock.string()), HasSubstr(planted.cause), HasSubstr("--data-dir")));
         }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere")) << planted.name;
     }

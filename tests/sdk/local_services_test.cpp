@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -115,37 +118,58 @@ TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotic
 }
 
 TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
-    std::filesystem::create_directory(folder.Path() / "events.jsonl");
+    // A file in the data folder's place fails each open with an error that names nothing in the way.
+    std::filesystem::remove_all(folder.Path());
+    std::ofstream(folder.Path()) << "mine";
     for (int frame = 0; frame < 3; ++frame) {
         EventLog::Current().Record(ServiceId::Firebase, "event");
         app.Step(kOneFrame);
     }
-    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "Cannot write " + (folder.Path() / "events.jsonl").string()), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
+    std::filesystem::remove(folder.Path());
+    std::filesystem::create_directory(folder.Path());
 }
 
-enum class Link { Symbolic, Hard };
+struct InTheWay {
+    const char* name;
+    void (*plant)(const std::filesystem::path& victim, const std::filesystem::path& file);
+    const char* notice;
+};
 
-class ALinkInTheEventFilesPlace : public LocalServices, public testing::WithParamInterface<Link> {};
+void PrintTo(const InTheWay& inTheWay, std::ostream* out) {
+    *out << inTheWay.name;
+}
 
-TEST_P(ALinkInTheEventFilesPlace, IsNotWrittenThrough) {
-    const std::filesystem::path victim = folder.Path() / "victim";
-    const std::filesystem::path events = folder.Path() / "events.jsonl";
+class SomethingInTheEventFilesPlace : public LocalServices, public testing::WithParamInterface<InTheWay> {};
+
+TEST_P(SomethingInTheEventFilesPlace, IsNotWrittenThroughAndCostsOneNotice) {
     folder.Write("victim", "mine");
-    if (GetParam() == Link::Symbolic) {
-        std::filesystem::create_symlink(victim, events);
-    } else {
-        std::filesystem::create_hard_link(victim, events);
+    GetParam().plant(folder.Path() / "victim", folder.Path() / "events.jsonl");
+    for (int frame = 0; frame < 3; ++frame) {
+        EventLog::Current().Record(ServiceId::Firebase, "event");
+        app.Step(kOneFrame);
     }
-    EventLog::Current().Record(ServiceId::Firebase, "event");
-    app.Step(kOneFrame);
     EXPECT_EQ(folder.Read("victim"), "mine");
-    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl is a link, which is not followed"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, GetParam().notice), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ALinkInTheEventFilesPlace, testing::Values(Link::Symbolic, Link::Hard),
-                         [](const testing::TestParamInfo<Link>& link) {
-                             return link.param == Link::Symbolic ? "Symbolic" : "Hard";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , SomethingInTheEventFilesPlace,
+    testing::Values(
+        InTheWay{"SymbolicLink",
+                 [](const auto& victim, const auto& file) { std::filesystem::create_symlink(victim, file); },
+                 "events.jsonl is a link, which is not followed"},
+        InTheWay{
+            "HardLink",
+            [](const auto& victim, const auto& file) { std::filesystem::create_hard_link(victim, file); },
+            "events.jsonl is a link, which is not followed"},
+        InTheWay{"Folder", [](const auto&, const auto& file) { std::filesystem::create_directory(file); },
+                 "events.jsonl is a folder"},
+        InTheWay{"Pipe", [](const auto&, const auto& file) { mkfifo(file.c_str(), 0600); },
+                 "events.jsonl is not a plain file"}),
+    [](const testing::TestParamInfo<InTheWay>& inTheWay) { return inTheWay.param.name; });
 
 }  // namespace
 }  // namespace sdk

@@ -54,4 +54,31 @@ TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
     EXPECT_TRUE(fs::exists(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone)));
 }
 
+TEST(WriteFileAtomically, TwoWritersAtOnceEachReplaceTheWholeFile) {
+    constexpr int kWrites = 300;
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "prefs.json";
+    pid_t writers[2];
+    for (const char letter : {'a', 'b'}) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            try {
+                for (int write = 0; write < kWrites; ++write)
+                    engine::WriteFileAtomically(file, std::string(1 << 12, letter));
+                _exit(0);
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        writers[letter - 'a'] = writer;
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed beside another";
+    }
+    const std::string written = folder.Read("prefs.json");
+    EXPECT_TRUE(written == std::string(1 << 12, 'a') || written == std::string(1 << 12, 'b'));
+}
+
 }  // namespace

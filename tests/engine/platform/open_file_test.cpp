@@ -1,6 +1,8 @@
 #include "engine/platform/open_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -56,6 +58,23 @@ TEST(ReadFile, TakesAFileUpToTheLargestWholeAndNothingOfALargerOne) {
             EXPECT_EQ(read->size(), size);
         }
     }
+}
+
+TEST(ReadFile, TakesNothingThatIsNotAPlainFile) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "folder");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    // A pipe that nobody writes would keep an open waiting for good; the alarm ends the test instead.
+    constexpr unsigned kSecondsBeforeGivingUp = 60;
+    alarm(kSecondsBeforeGivingUp);
+    for (const fs::path& file : {folder.Path() / "folder", folder.Path() / "pipe", fs::path("/dev/null")})
+        EXPECT_EQ(engine::ReadFile(file), std::nullopt) << file;
+    alarm(0);
+}
+
+TEST(ReadFile, TakesAFileWholeThatSaysItIsEmpty) {
+    ASSERT_EQ(fs::file_size("/proc/self/status"), 0u) << "the system says the size of its files now";
+    EXPECT_NE(engine::ReadFile("/proc/self/status").value_or("").find("Pid:"), std::string::npos);
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsAbsent) {
     EXPECT_EQ(Preferences::GetInt("int"), 1);
 }
 
+TEST_F(Store, ValuesNestedHowEverDeepAreNeverWalked) {
+    constexpr std::size_t kDepth = 1 << 20;
+    folder.Write("prefs.json",
+                 R"({"level": 3, "deep": )" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}");
+    Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    Preferences::SetInt("level", 4);
+    app.Step(kOneFrame);
+    EXPECT_NE(folder.Read("prefs.json").find('4'), std::string::npos);
+}
+
 TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     {
         const Application app = Start();
@@ -157,6 +168,8 @@ TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
                                folder.Path() / LaterTemporaryName(name, made.size()));
         Preferences::SetInt("level", 3);
         app.Step(kOneFrame);
+        EXPECT_NE(folder.Read("prefs.json").find('3'), std::string::npos)
+            << "the save gave up on a name in use";
     }
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_FALSE(fs::is_symlink(folder.Path() / "prefs.json"));
@@ -182,9 +195,12 @@ TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     Application app = Start();
     Preferences::SetInt("level", 4);
     app.Step(kOneFrame);
-    app.Step(kOneFrame);
+    app.Step(10);
+    app.Step(10);
     EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
     EXPECT_EQ(folder.Read("prefs.json"), R"({"level": 3})");
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path() << " was left by a failed save";
     EXPECT_EQ(Preferences::GetInt("level"), 4);
 
     full.reset();
