@@ -1,15 +1,11 @@
 #include "content/scenes/shader_warm_up.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 #include "engine/core/maths.h"
 #include "engine/platform/atomic_write.h"
+#include "engine/platform/file_lock.h"
 #include "engine/platform/folders.h"
 #include "sdk/json.h"
 
@@ -44,24 +40,6 @@ UseLists ListsOf(const sdk::Json& file, engine::Quality quality) {
     return lists;
 }
 
-// Benches of several levels may add to the list at once: they take turns by locking the data folder, which
-// outlives the file that each write replaces.
-class DataFolderLock {
-public:
-    DataFolderLock() : descriptor(open(engine::AssetFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor >= 0 && flock(descriptor, LOCK_EX) == 0) return;
-        const int error = errno;
-        if (descriptor >= 0) close(descriptor);
-        throw std::system_error(error, std::generic_category(), "Cannot lock the data folder");
-    }
-    ~DataFolderLock() { close(descriptor); }
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-
-private:
-    int descriptor;
-};
-
 }  // namespace
 
 ShaderUseLists ShaderUseLists::Load() {
@@ -88,7 +66,9 @@ const std::vector<std::string>& ShaderUseLists::OfLevel(std::span<const LevelAss
 
 void ListShaderUses(const std::string& scene, engine::Quality quality,
                     const std::vector<std::string>& drawn) {
-    const DataFolderLock lock;
+    // Benches of several levels may add to the list at once: they take turns at the shipped folder, which
+    // outlives the file that each write replaces.
+    const engine::FileLock turn(engine::AssetFolder(), engine::FileLock::Kind::Folder);
     sdk::Json file = sdk::LoadJson(ListFile());
     UseLists lists = ListsOf(file, quality);
     std::vector<std::string>& uses = lists[scene];

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -20,29 +22,70 @@ bool CannotBeWritten(int error) {
     return error == EROFS || error == EACCES || error == ENOSPC || error == EDQUOT;
 }
 
-[[noreturn]] void Fail(int number, const std::filesystem::path& file) {
-    throw std::system_error(number, std::generic_category(), file.string());
+[[noreturn]] void Fail(int number, const std::filesystem::path& path) {
+    throw std::system_error(number, std::generic_category(), path.string());
+}
+
+// Some network file systems grant an exclusive lock only on a file opened for writing.
+int OpenFlags(FileLock::Kind kind) {
+    switch (kind) {
+        case FileLock::Kind::File: return O_RDWR | O_CREAT | kOpenFlags;
+        case FileLock::Kind::NewFile: return O_RDWR | O_CREAT | O_EXCL | kOpenFlags;
+        case FileLock::Kind::Folder: return O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    }
+    throw std::logic_error("unknown kind of lock");
+}
+
+// A folder's lock waits for its turn; a file's is refused at once.
+int Lock(int descriptor, FileLock::Kind kind) {
+    if (kind != FileLock::Kind::Folder) return flock(descriptor, LOCK_EX | LOCK_NB);
+    int result = 0;
+    do {
+        result = flock(descriptor, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    return result;
 }
 
 }  // namespace
 
-FileLock::FileLock(const std::filesystem::path& file) {
-    // Some network file systems grant an exclusive lock only on a file opened for writing.
-    descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
-    if (descriptor < 0 && CannotBeWritten(errno)) {
-        descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
+FileLock::FileLock(const std::filesystem::path& path, Kind kind)
+    : descriptor(open(path.c_str(), OpenFlags(kind), 0644)) {
+    if (descriptor < 0 && kind == Kind::File && CannotBeWritten(errno)) {
+        descriptor = open(path.c_str(), O_RDONLY | kOpenFlags);
         if (descriptor < 0 && errno == ENOENT) return;
     }
-    if (descriptor < 0) Fail(errno, file);
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (descriptor < 0) Fail(errno, path);
+    if (Lock(descriptor, kind) == 0) return;
     const int error = errno;
     close(std::exchange(descriptor, -1));
-    if (error == EWOULDBLOCK) throw FileLocked(file.string() + " is locked by another process");
-    Fail(error, file);
+    if (error == EWOULDBLOCK) throw FileLocked(path.string() + " is locked by another process");
+    Fail(error, path);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
 }
 
 FileLock::~FileLock() {
     if (descriptor >= 0) close(descriptor);
+}
+
+bool FileLock::Holds(const std::filesystem::path& path) const {
+    if (descriptor < 0) return false;
+    struct stat held {};
+    struct stat there {};
+    if (lstat(path.c_str(), &there) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        Fail(errno, path);
+    }
+    if (fstat(descriptor, &held) != 0) Fail(errno, path);
+    return held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 }  // namespace engine
