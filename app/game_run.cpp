@@ -9,6 +9,8 @@
 #include "content/scenes/framework/framework_objects.h"
 #include "content/scenes/shell/shell_scenes.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_folder_lock.h"
+#include "engine/platform/file_lock.h"
 #include "engine/platform/open_file.h"
 #include "game/shell/flow/game_debug_options.h"
 
@@ -41,12 +43,13 @@ std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
     return {};
 }
 
-// Two copies on one folder would each save over what the other had saved.
-FileLock LockDataFolder(const std::filesystem::path& folder) {
-    if (folder.empty()) return {};
-    const std::filesystem::path file = folder / "lock";
+// Taken before the run reads anything there, and let go after its last save: two copies on one folder would
+// each save over what the other had saved.
+void LockDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    const std::filesystem::path file = DataFolderLock::File();
     try {
-        return FileLock(file);
+        DataFolderLock::Take();
     } catch (const FileLocked&) {
         throw std::runtime_error("Another copy of the game is using " + folder.string() +
                                  ": close it, or give this one a folder of its own with --data-dir.");
@@ -74,8 +77,8 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
 
 GameRun::GameRun(const GameOptions& options)
     : dataFolder(UsableDataFolder(options.dataFolder)),
-      dataFolderLock(LockDataFolder(dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
+    LockDataFolder(dataFolder);
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",

@@ -9,7 +9,6 @@
 #include "content/scenes/shader_warm_up.h"
 #include "engine/core/application.h"
 #include "engine/platform/device.h"
-#include "engine/platform/file_lock.h"
 #include "game/shell/levels/level_asset.h"
 
 namespace app {
@@ -49,8 +48,6 @@ public:
 private:
     // Empty if the run keeps nothing.
     std::filesystem::path dataFolder;
-    // Taken before the run reads or writes anything, and let go after its last save.
-    engine::FileLock dataFolderLock;
     engine::Application application;
     content::ShaderUseLists shaderUses;
 };

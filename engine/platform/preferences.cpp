@@ -10,6 +10,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/platform/atomic_write.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/open_file.h"
 
 namespace engine {
@@ -124,6 +125,11 @@ private:
 
     void Save() {
         try {
+            if (!DataFolderLock::MayWrite()) {
+                // Another copy of the program has the folder now.
+                file.clear();
+                return;
+            }
             const std::string text = Text(2) + '\n';
             WriteFileAtomically(file, text);
             WriteFileAtomically(BackupFile(), text);

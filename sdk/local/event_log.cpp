@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/open_file.h"
 #include "sdk/json.h"
 #include "sdk/timestamp.h"
@@ -60,6 +61,7 @@ void EventLog::Flush() {
     if (unwritten.empty()) return;
     const std::string lines = std::exchange(unwritten, {});
     try {
+        if (!engine::DataFolderLock::MayWrite()) return;
         std::optional<engine::OpenFile> output;
         if (!Open(output)) return;
         std::uintmax_t size = output->Size();

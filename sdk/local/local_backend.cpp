@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/atomic_write.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/open_file.h"
 #include "sdk/json.h"
@@ -89,6 +90,7 @@ void LocalRemoteValues::LoadCache() {
 void LocalRemoteValues::SaveCache() const {
     if (cacheFile.empty()) return;
     try {
+        if (!engine::DataFolderLock::MayWrite()) return;
         engine::WriteFileAtomically(
             cacheFile, WriteJson({{"time", fetched->time},
                                   {"mode", kServiceModeNames.at(static_cast<size_t>(fetched->mode))},

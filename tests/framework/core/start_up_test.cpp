@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/platform/file_lock.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/queries.h"
 #include "sdk/local/local_analytics.h"
@@ -216,6 +221,21 @@ TEST_F(StartUp, NoKeyOrTokenReachesTheLogOrTheDisk) {
           settings.AdjustKeys.AppToken.Text()}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;
         EXPECT_THAT(written, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(StartUp, SavesNothingInADataFolderThatAnotherCopyHolds) {
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held by another copy" : "free");
+        std::optional<engine::FileLock> anotherCopy;
+        if (isHeld) anotherCopy.emplace(folder.Path() / "lock");
+        Start();
+        PelkoFramework::TrackCrash(std::runtime_error("Test"));
+        Wait(1);
+        for (const char* file : {"events.jsonl", "remote_cache.json", "prefs.json"})
+            EXPECT_EQ(std::filesystem::exists(folder.Path() / file), !isHeld) << file;
+        EXPECT_EQ(log.Take(engine::LogLevel::Notice, "Another copy of the program keeps its files in"),
+                  isHeld ? 1 : 0);
     }
 }
 

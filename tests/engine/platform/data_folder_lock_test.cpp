@@ -1,0 +1,116 @@
+#include "engine/platform/data_folder_lock.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/file_lock.h"
+#include "engine/platform/preferences.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/file_modes.h"
+#include "tests/support/temporary_folder.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Past the store's wait before it tries a failed save again.
+constexpr float kPastTheRetry = 10;
+
+class DataFolderLockTest : public testing::Test {
+protected:
+    fs::path Folder() const { return folder.Path() / "game"; }
+    fs::path LockFile() const { return Folder() / "lock"; }
+    bool HasPrefs() const { return fs::exists(Folder() / "prefs.json"); }
+
+    // Saves one more level, as a frame of play would.
+    void Play(Application& app, float seconds = kOneFrame) {
+        Preferences::SetInt("level", Preferences::GetInt("level") + 1);
+        app.Step(seconds);
+    }
+
+    // Whether the run, or anything else, holds the lock file there now.
+    bool IsLocked() const {
+        try {
+            const FileLock probe(LockFile());
+            return false;
+        } catch (const FileLocked&) {
+            return true;
+        }
+    }
+
+    LogWatch log;
+    TemporaryFolder folder;
+};
+
+// As a full disk, or one mounted read-only, that later has room again.
+TEST_F(DataFolderLockTest, ALockFileThatCannotBeMadeAtTheStartIsTakenByTheFirstSaveThatCan) {
+    for (const bool anotherCopyStarts : {false, true}) {
+        SCOPED_TRACE(anotherCopyStarts ? "another copy started meanwhile" : "alone");
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        const FileModesObeyed obeyed;
+        fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
+        Application app({.dataFolder = Folder()});
+        DataFolderLock::Take();
+        Play(app);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
+
+        fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::add);
+        std::optional<FileLock> anotherCopy;
+        if (anotherCopyStarts) anotherCopy.emplace(LockFile());
+        Play(app, kPastTheRetry);
+        EXPECT_EQ(HasPrefs(), !anotherCopyStarts);
+        if (anotherCopyStarts) {
+            EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
+            anotherCopy.reset();
+            Play(app, kPastTheRetry);
+            EXPECT_FALSE(HasPrefs()) << "the other copy may have saved before it ended";
+        } else {
+            EXPECT_TRUE(IsLocked()) << "the run saved without the lock";
+        }
+    }
+}
+
+// As the README allows, to start afresh.
+TEST_F(DataFolderLockTest, AFolderRemovedWhileTheRunPlaysIsLockedAgainBeforeTheNextSave) {
+    for (const bool anotherCopyStarts : {false, true}) {
+        SCOPED_TRACE(anotherCopyStarts ? "another copy started on the path" : "alone");
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        Application app({.dataFolder = Folder()});
+        DataFolderLock::Take();
+        Play(app);
+        ASSERT_TRUE(HasPrefs());
+
+        fs::remove_all(Folder());
+        std::optional<FileLock> anotherCopy;
+        if (anotherCopyStarts) {
+            fs::create_directory(Folder());
+            anotherCopy.emplace(LockFile());
+        }
+        Play(app);
+        EXPECT_EQ(HasPrefs(), !anotherCopyStarts);
+        anotherCopy.reset();
+        EXPECT_EQ(IsLocked(), !anotherCopyStarts);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"),
+                  anotherCopyStarts ? 1 : 0);
+    }
+}
+
+TEST_F(DataFolderLockTest, ARunThatDidNotTakeTheLockTakesItAtItsFirstSave) {
+    fs::create_directory(Folder());
+    {
+        Application app({.dataFolder = Folder()});
+        Play(app);
+        EXPECT_TRUE(IsLocked());
+    }
+    EXPECT_FALSE(IsLocked()) << "the run ended";
+    const FileLock anotherCopy(LockFile());
+    Application app({.dataFolder = Folder()});
+    EXPECT_FALSE(DataFolderLock::MayWrite());
+    EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
+}
+
+}  // namespace
