@@ -65,6 +65,14 @@ void LockDataFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The levels to play, each with its data files checked.
+std::vector<LevelAsset> CheckedLevels(const GameOptions& options) {
+    for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
+    std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
+    content::CheckLevelData(levels);
+    return levels;
+}
+
 }  // namespace
 
 std::string ProgressWillNotBeKept(std::string_view cause) {
@@ -75,18 +83,17 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
     return {{.id = sceneName, .asset = {sceneName}}};
 }
 
-GameRun::GameRun(const GameOptions& options)
-    : dataFolder(UsableDataFolder(options.dataFolder)),
+GameRun::GameRun(const GameOptions& options) : GameRun(options, CheckedLevels(options)) {}
+
+GameRun::GameRun(const GameOptions& options, std::vector<LevelAsset> levels)
+    : shaderUses(content::ShaderUseLists::Load()),
+      dataFolder(UsableDataFolder(options.dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
     LockDataFolder(dataFolder);
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",
                       .version = kVersion};
-    for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
-    std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
-    content::CheckLevelData(levels);
-    shaderUses = content::ShaderUseLists::Load();
     content::RegisterScenes(std::move(levels));
     content::InstallLocalServices();
     GameDebugOptions::Register();

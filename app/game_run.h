@@ -35,7 +35,8 @@ std::string ProgressWillNotBeKept(std::string_view cause);
 class GameRun {
 public:
     // Throws std::runtime_error, naming the remedy, for a faulty data file, an unknown level, or a data
-    // folder that another copy of the game is using or that cannot be locked.
+    // folder that another copy of the game is using or that cannot be locked. The data files are checked
+    // first, so that a faulty install leaves nothing on the disk.
     explicit GameRun(const GameOptions& options);
 
     // Opens the first scene. Until then, stored values and the services' conditions can still be set.
@@ -46,10 +47,13 @@ public:
     const content::ShaderUseLists& ShaderUses() const { return shaderUses; }
 
 private:
+    // Those levels, checked with their data files.
+    GameRun(const GameOptions& options, std::vector<LevelAsset> levels);
+
+    content::ShaderUseLists shaderUses;
     // Empty if the run keeps nothing.
     std::filesystem::path dataFolder;
     engine::Application application;
-    content::ShaderUseLists shaderUses;
 };
 
 }  // namespace app
