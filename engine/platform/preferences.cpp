@@ -21,14 +21,26 @@ using Json = nlohmann::json;
 
 constexpr double kSecondsBetweenRetries = 5;
 
-std::optional<Json> ReadStore(const fs::path& file) {
+// What reading one of the store's files found.
+enum class Found { Nothing, Values, Damage };
+
+struct Reading {
+    fs::path file;
+    Found found = Found::Nothing;
+    Json values = Json::object();
+};
+
+Reading ReadStore(const fs::path& file) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return {.file = file};
     // A file too large to be a store is not read, and so is damaged like any other that does not parse.
     const std::optional<std::string> text = ReadFile(file);
-    if (!text) return std::nullopt;
+    if (!text) return {.file = file, .found = Found::Damage};
     // The store is flat. Dropping whatever is nested also keeps a hostile depth from ever being walked.
     const auto keepFlat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
     Json values = Json::parse(*text, keepFlat, false);
-    return values.is_object() ? std::optional(std::move(values)) : std::nullopt;
+    if (!values.is_object()) return {.file = file, .found = Found::Damage};
+    return {.file = file, .found = Found::Values, .values = std::move(values)};
 }
 
 class Store : public Trackable {
@@ -72,38 +84,47 @@ private:
     fs::path BackupFile() const { return file.string() + ".bak"; }
 
     void Load() {
-        std::error_code error;
-        if (!fs::exists(file, error)) {
-            RestoreMissingFile();
+        Reading stored = ReadStore(file);
+        if (stored.found == Found::Values) {
+            values = std::move(stored.values);
             return;
         }
-        if (auto stored = ReadStore(file)) {
-            values = std::move(*stored);
+        Reading backup = ReadStore(BackupFile());
+        const bool hasBackup = backup.found == Found::Values;
+        const char* remedy = hasBackup ? "using the last good copy" : "starting afresh";
+        values = std::move(backup.values);
+        // A damaged backup may still be read by hand; the next save would write over it.
+        if (backup.found == Found::Damage && !SetAside(BackupFile(), remedy)) return;
+        if (stored.found == Found::Nothing) {
+            if (hasBackup) RestoreMissingFile();
             return;
         }
-        const std::optional<Json> backup = ReadStore(BackupFile());
-        values = backup.value_or(Json::object());
         isChanged = true;
-        const char* remedy = backup ? "using the last good copy" : "starting afresh";
-
-        const fs::path aside = UnusedName(file.string() + ".damaged");
-        fs::rename(file, aside, error);
-        if (error) {
-            Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", file.string(), remedy);
-            file.clear();
-            return;
-        }
+        if (!SetAside(file, remedy)) return;
         // This needs no room on the disk, so even a run that cannot save leaves the next its store in place,
         // and not a missing file to restore.
-        if (backup) fs::rename(BackupFile(), file, error);
-        Log::Notice("{} was damaged and is now {}; {}.", file.string(), aside.filename().string(), remedy);
+        std::error_code error;
+        if (hasBackup) fs::rename(BackupFile(), file, error);
+    }
+
+    // Moves a damaged file to an unused name beside it, or saves nothing if it cannot, which would write over
+    // it.
+    bool SetAside(const fs::path& damaged, std::string_view remedy) {
+        const fs::path aside = UnusedName(damaged.string() + ".damaged");
+        std::error_code error;
+        fs::rename(damaged, aside, error);
+        if (error) {
+            Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
+                        remedy);
+            file.clear();
+            return false;
+        }
+        Log::Notice("{} was damaged and is now {}; {}.", damaged.string(), aside.filename().string(), remedy);
+        return true;
     }
 
     // A kill between the two renames of a repair leaves the last good copy alone.
     void RestoreMissingFile() {
-        std::optional<Json> backup = ReadStore(BackupFile());
-        if (!backup) return;
-        values = std::move(*backup);
         std::error_code error;
         fs::rename(BackupFile(), file, error);
         // The rename leaves no backup: the next save writes one again.

@@ -115,6 +115,28 @@ TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
     EXPECT_NE(folder.Read("prefs.json"), "");
 }
 
+TEST_F(Store, ADamagedBackupIsSetAsideAndNeverSavedOver) {
+    const std::string cutShort = R"({"level": 3, "coi)";
+    for (const bool isFileDamaged : {false, true}) {
+        SCOPED_TRACE(isFileDamaged ? "beside a damaged prefs.json" : "alone");
+        const TemporaryFolder here;
+        here.Write("prefs.json.bak", cutShort);
+        if (isFileDamaged) here.Write("prefs.json", "[]");
+        {
+            Application app({.dataFolder = here.Path()});
+            EXPECT_EQ(Preferences::GetInt("level"), 0);
+            Preferences::SetInt("level", 1);
+            app.Step(kOneFrame);
+        }
+        EXPECT_EQ(here.Read("prefs.json.bak.damaged"), cutShort);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json.bak was damaged and is now prefs.json.bak.damaged"),
+                  1);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was damaged and is now prefs.json.damaged"),
+                  isFileDamaged ? 1 : 0);
+        EXPECT_NE(here.Read("prefs.json.bak"), "") << "the new backup";
+    }
+}
+
 TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     {
         const Application app = Start();
