@@ -94,15 +94,19 @@ void OpenFile::Check(bool succeeded) const {
     throw std::system_error(error, std::generic_category(), path.string());
 }
 
+std::optional<std::string> ReadPlainFile(const fs::path& file) {
+    const OpenFile input(file, OpenFile::Mode::Read);
+    if (!input.IsPlain() || input.Size() > kLargestFileBytes) return std::nullopt;
+    // The size said is not always the size read: the file may grow, and some of the system's own files say
+    // nothing of theirs. One byte past the limit shows either.
+    std::string contents = input.Read(0, kLargestFileBytes + 1);
+    if (contents.size() > kLargestFileBytes) return std::nullopt;
+    return contents;
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     try {
-        const OpenFile input(file, OpenFile::Mode::Read);
-        if (!input.IsPlain() || input.Size() > kLargestFileBytes) return std::nullopt;
-        // The size said is not always the size read: the file may grow, and some of the system's own files
-        // say nothing of theirs. One byte past the limit shows either.
-        std::string contents = input.Read(0, kLargestFileBytes + 1);
-        if (contents.size() > kLargestFileBytes) return std::nullopt;
-        return contents;
+        return ReadPlainFile(file);
     } catch (const std::system_error&) {
         return std::nullopt;
     }

@@ -48,8 +48,12 @@ private:
     int descriptor;
 };
 
-// Nothing if the file is missing, cannot be read or is larger than kLargestFileBytes: a file that size is
-// damage, and reading it whole would run out of memory at every start.
+// Nothing if the file is not a plain file, or is larger than kLargestFileBytes: a file that size is damage,
+// and reading it whole would run out of memory at every start. Throws std::system_error naming the file if it
+// is missing or cannot be read: its rights, an I/O error.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& file);
+
+// As ReadPlainFile, and nothing also where that throws.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // What stands in a file's place, where that is why an open to write in place failed: "a link, which is not

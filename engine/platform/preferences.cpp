@@ -22,19 +22,29 @@ using Json = nlohmann::json;
 constexpr double kSecondsBetweenRetries = 5;
 
 // What reading one of the store's files found.
-enum class Found { Nothing, Values, Damage };
+enum class Found { Nothing, Values, Damage, NoAccess };
 
 struct Reading {
     fs::path file;
     Found found = Found::Nothing;
     Json values = Json::object();
+    // Why the file cannot be read, when it cannot.
+    std::string cause;
 };
 
 Reading ReadStore(const fs::path& file) {
     std::error_code error;
-    if (!fs::exists(file, error)) return {.file = file};
+    if (!fs::exists(file, error)) {
+        if (error) return {.file = file, .found = Found::NoAccess, .cause = error.message()};
+        return {.file = file};
+    }
+    std::optional<std::string> text;
+    try {
+        text = ReadPlainFile(file);
+    } catch (const std::system_error& failure) {
+        return {.file = file, .found = Found::NoAccess, .cause = failure.code().message()};
+    }
     // A file too large to be a store is not read, and so is damaged like any other that does not parse.
-    const std::optional<std::string> text = ReadFile(file);
     if (!text) return {.file = file, .found = Found::Damage};
     // The store is flat. Dropping whatever is nested also keeps a hostile depth from ever being walked.
     const auto keepFlat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
@@ -93,6 +103,15 @@ private:
         const bool hasBackup = backup.found == Found::Values;
         const char* remedy = hasBackup ? "using the last good copy" : "starting afresh";
         values = std::move(backup.values);
+        // A file that cannot be read is not damaged, and may hold the only copy of the progress: neither file
+        // is touched, and nothing is saved over them.
+        for (const Reading* reading : {&stored, &backup}) {
+            if (reading->found != Found::NoAccess) continue;
+            Log::Notice("{} cannot be read ({}); {}, and saving nothing until it can.",
+                        reading->file.string(), reading->cause, remedy);
+            file.clear();
+            return;
+        }
         // A damaged backup may still be read by hand; the next save would write over it.
         if (backup.found == Found::Damage && !SetAside(BackupFile(), remedy)) return;
         if (stored.found == Found::Nothing) {

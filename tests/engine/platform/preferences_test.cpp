@@ -7,13 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "tests/support/engine_test.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace engine;
@@ -134,6 +139,52 @@ TEST_F(Store, ADamagedBackupIsSetAsideAndNeverSavedOver) {
         EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was damaged and is now prefs.json.damaged"),
                   isFileDamaged ? 1 : 0);
         EXPECT_NE(here.Read("prefs.json.bak"), "") << "the new backup";
+    }
+}
+
+// As permission denied or an I/O error would: the file is not damaged, and may be the only copy of the
+// progress.
+TEST_F(Store, AFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
+    const std::string good = R"({"level": 3})";
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        bool isFileReadable;
+        bool isBackupReadable;
+        int level;
+        const char* remedy;
+    };
+    const Case cases[] = {
+        {"prefs.json, beside a good backup", good, false, true, 3, "using the last good copy"},
+        {"prefs.json and its backup", good, false, false, 0, "starting afresh"},
+        {"the backup of a damaged prefs.json", "{", true, false, 0, "starting afresh"},
+        {"the backup of a missing prefs.json", std::nullopt, true, false, 0, "starting afresh"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder here;
+        if (test.file) here.Write("prefs.json", *test.file);
+        here.Write("prefs.json.bak", good);
+        std::vector<fs::path> unreadable;
+        if (!test.isFileReadable) unreadable.push_back(here.Path() / "prefs.json");
+        if (!test.isBackupReadable) unreadable.push_back(here.Path() / "prefs.json.bak");
+        for (const fs::path& file : unreadable) fs::permissions(file, fs::perms::none);
+        {
+            const FileModesObeyed obeyed;
+            Application app({.dataFolder = here.Path()});
+            EXPECT_EQ(Preferences::GetInt("level"), test.level);
+            Preferences::SetInt("level", 9);
+            app.Step(kOneFrame);
+            app.Step(10);
+        }
+        EXPECT_EQ(log.Take(LogLevel::Notice, fmt::format("cannot be read ({}); {}, and saving nothing",
+                                                         std::strerror(EACCES), test.remedy)),
+                  1);
+        EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "a file was called damaged, or a save was tried";
+        for (const fs::path& file : unreadable) fs::permissions(file, fs::perms::owner_read);
+        EXPECT_EQ(here.Read("prefs.json"), test.file.value_or(""));
+        EXPECT_EQ(here.Read("prefs.json.bak"), good);
+        EXPECT_FALSE(fs::exists(here.Path() / "prefs.json.damaged"));
     }
 }
 
