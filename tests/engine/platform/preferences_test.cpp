@@ -13,9 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
@@ -200,8 +199,9 @@ TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.damaged"));
 }
 
-// The names of the files made in the folder while the action ran, in the order they were made.
-std::vector<std::string> NamesMadeDuring(const fs::path& folder, const std::function<void()>& action) {
+// The names of the temporaries made in the folder while the action ran, in the order they were made. The
+// first save also makes the data folder's lock file.
+std::vector<std::string> TemporariesMadeDuring(const fs::path& folder, const std::function<void()>& action) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
     action();
@@ -210,7 +210,7 @@ std::vector<std::string> NamesMadeDuring(const fs::path& folder, const std::func
     for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
         for (const char* at = events; at < events + length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
-            names.emplace_back(event->name);
+            if (std::string_view(event->name).ends_with(".tmp")) names.emplace_back(event->name);
             at += sizeof(inotify_event) + event->len;
         }
     }
@@ -232,7 +232,8 @@ TEST_F(Store, NothingIsWrittenThroughALinkAtATemporaryName) {
     {
         Application app = Start();
         Preferences::SetInt("level", 2);
-        const std::vector<std::string> made = NamesMadeDuring(folder.Path(), [&] { app.Step(kOneFrame); });
+        const std::vector<std::string> made =
+            TemporariesMadeDuring(folder.Path(), [&] { app.Step(kOneFrame); });
         // The store's temporary and its backup's, renamed in place once written.
         ASSERT_EQ(made.size(), 2u) << fmt::format("{}", fmt::join(made, ", "));
         // Where the next save would write, were each name free.
