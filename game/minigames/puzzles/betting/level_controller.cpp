@@ -71,11 +71,14 @@ void LevelController::PlayButtonDown() {
 
 void LevelController::PayoutDoubleDown() {
     if (!IsOfferOpen() || !PelkoFramework::HasRewardedVideo()) return;
-    PelkoFramework::ShowRewardedVideo("betDouble", Owned(*this, [this](bool isWatched) {
-                                          if (!isWatched || !IsOfferOpen()) return;
-                                          isDouble = true;
-                                          state = BetState::LevelComplete;
-                                      }));
+    PelkoFramework::ShowRewardedVideo(
+        "betDouble", Owned(*this, [this](bool isWatched) {
+            if (!isWatched || !IsOfferOpen()) return;
+            isDouble = true;
+            // The rest was paid when the win showed.
+            CurrencyManager::instance().IncreaseCurrency(StakeTimes(kDoubledFactor) - StakeTimes(kWinFactor));
+            state = BetState::LevelComplete;
+        }));
 }
 
 void LevelController::PayoutNoThanksDown() {
@@ -143,7 +146,12 @@ Routine LevelController::ShowResult() {
     resultText->text = isWin ? "YOU WON!" : "YOU LOST!";
     payoutText->text = std::to_string(amount);
     TweenFade(*resultGroup, 1, kFadeSeconds);
-    co_await CountPayout(amount, isWin ? StakeTimes(kWinFactor) : 0);
+    // Paid as it shows, so that closing or killing the game cannot take it back. Only a video's extra waits.
+    const int payout = isWin ? StakeTimes(kWinFactor) : 0;
+    CurrencyManager::instance().IncreaseCurrency(payout);
+    // Paid, the bet is over: a game closed from here on comes back to the next one.
+    kBetCycle.Increase();
+    co_await CountPayout(amount, payout);
 }
 
 Routine LevelController::OfferDouble() {
@@ -172,9 +180,6 @@ Routine LevelController::CountPayout(int from, int to) {
 }
 
 void LevelController::Settle() const {
-    const int payout = StakeTimes(isDouble ? kDoubledFactor : kWinFactor);
-    CurrencyManager::instance().IncreaseCurrency(isWin ? payout : 0);
-    kBetCycle.Increase();
     GameManager::instance().isBetting = true;
     GameManager::instance().betName = currentBet->GetObject().name;
     Report(GameState::Complete);

@@ -6,7 +6,9 @@
 #include "game/minigames/puzzles/betting/level_controller.h"
 #include "game/minigames/puzzles/betting/woman_run_bet_handler.h"
 #include "game/shell/flow/game_manager.h"
+#include "sdk/json.h"
 #include "tests/game/game_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace playtest {
 namespace {
@@ -44,17 +46,19 @@ TEST(Betting, TheBalanceFollowsTheOutcome) {
         const char* option;
         const char* offer;
         const char* answer;
+        // While the result shows, and once the level is complete.
+        int shown;
         int afterwards;
     };
-    for (const Case& c : {Case{250, "Option1", "GET 1000!", "NoThanks", 500 + kLevelReward},
-                          Case{250, "Option1", "GET 1000!", "DoublePayout", 1000 + kLevelReward},
-                          Case{250, "Option2", "YOU LOST!", nullptr, kLevelReward},
-                          Case{kMost - 1, "Option1", "GET 2147483647!", "DoublePayout", kMost}}) {
+    for (const Case& c : {Case{250, "Option1", "GET 1000!", "NoThanks", 500, 500 + kLevelReward},
+                          Case{250, "Option1", "GET 1000!", "DoublePayout", 500, 1000 + kLevelReward},
+                          Case{250, "Option2", "YOU LOST!", nullptr, 0, kLevelReward},
+                          Case{kMost - 1, "Option1", "GET 2147483647!", "DoublePayout", kMost, kMost}}) {
         SCOPED_TRACE(c.afterwards);
         Bet bet(kKiss + kTurnCount, c.balance);
         bet.Tap({c.option, "AllIn", "Play"});
         bet.game.SecondsUntil([&] { return bet.game.Shows(c.offer); });
-        EXPECT_EQ(bet.Balance(), 0);
+        EXPECT_EQ(bet.Balance(), c.shown);
         const auto answer = [&](Playthrough& game) {
             if (c.answer) game.TapButton(c.answer);
         };
@@ -110,6 +114,70 @@ TEST(Betting, ASkippedVideoLeavesTheOfferOpen) {
     bet.Tap({"NoThanks"});
     bet.game.SecondsUntil(GameState::Complete);
     EXPECT_EQ(bet.Balance(), 200 + kLevelReward);
+}
+
+// What a kill leaves for the next start: the store on the disk, as the last frame saved it.
+int StoredOnDisk(const TemporaryFolder& folder, const char* key = "CurrencyCounter") {
+    const std::string store = folder.Read("prefs.json");
+    return store.empty() ? 0 : sdk::ParseJson(store, "prefs.json").value(key, 0);
+}
+
+TEST(Betting, AKillAtAnyStepLeavesTheBalanceThatTheBetHasShown) {
+    constexpr int kBalance = 250;
+    struct Case {
+        const char* option;
+        const char* answer;
+        // Once the result shows, and once the video has been watched.
+        int shown;
+        int watched;
+    };
+    for (const Case& c : {Case{"Option1", "NoThanks", 500, 500}, Case{"Option1", "DoublePayout", 500, 1000},
+                          Case{"Option2", nullptr, 0, 0}}) {
+        SCOPED_TRACE(c.answer ? c.answer : "lost");
+        const TemporaryFolder folder;
+        // What a kill must leave, by how far the bet has come: stake taken, result, video, reward.
+        int owed = kBalance;
+        int wrongFrames = 0;
+        const auto killAfterEachFrame = [&](const std::function<void()>& runFrame) {
+            runFrame();
+            if (const LevelController* level = LevelController::current.Get()) {
+                if (level->State() >= BetState::BetPlay && owed == kBalance) owed = 0;
+                if (level->State() >= BetState::BetComplete) owed = std::max(owed, c.shown);
+                if (level->isDouble) owed = c.watched;
+            }
+            if (Playthrough::State() == GameState::Complete) owed = c.watched + kLevelReward;
+            const int left = StoredOnDisk(folder);
+            if (left != owed && wrongFrames++ == 0)
+                ADD_FAILURE() << "a kill would leave " << left << ", not " << owed;
+        };
+        Playthrough game("Betting", {.stored = {{"betCycleKey", kKiss}, {"CurrencyCounter", kBalance}},
+                                     .dataFolder = folder.Path(),
+                                     .aroundFrame = killAfterEachFrame});
+        game.TapButton(c.option);
+        game.TapButton("AllIn");
+        game.TapButton("Play");
+        const auto answer = [&](Playthrough& playing) {
+            if (c.answer) playing.TapButton(c.answer);
+        };
+        EXPECT_EQ(game.PlayLevel(answer), GameState::Complete);
+        EXPECT_EQ(owed, c.watched + kLevelReward);
+        EXPECT_EQ(wrongFrames, 0);
+    }
+}
+
+TEST(Betting, ClosingTheGameWhileTheWinShowsKeepsIt) {
+    const TemporaryFolder folder;
+    {
+        Playthrough game("Betting", {.stored = {{"betCycleKey", kKiss}, {"CurrencyCounter", 250}},
+                                     .dataFolder = folder.Path()});
+        game.TapButton("Option1");
+        game.TapButton("AllIn");
+        game.TapButton("Play");
+        game.SecondsUntil([] { return Playthrough::Shows("GET 1000!"); });
+    }
+    EXPECT_EQ(StoredOnDisk(folder), 500);
+    EXPECT_EQ(StoredOnDisk(folder, "betCycleKey"), kKiss + 1)
+        << "the bet that was paid would come round again";
 }
 
 // Whether the scene shows option 1 as the winner.
