@@ -65,14 +65,6 @@ void LockDataFolder(const std::filesystem::path& folder) {
     }
 }
 
-// The levels to play, each with its data files checked.
-std::vector<LevelAsset> CheckedLevels(const GameOptions& options) {
-    for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
-    std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
-    content::CheckLevelData(levels);
-    return levels;
-}
-
 }  // namespace
 
 std::string ProgressWillNotBeKept(std::string_view cause) {
@@ -83,9 +75,16 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
     return {{.id = sceneName, .asset = {sceneName}}};
 }
 
-GameRun::GameRun(const GameOptions& options) : GameRun(options, CheckedLevels(options)) {}
+GameRun::GameRun(const GameOptions& options) : GameRun(options, Check(options)) {}
 
-GameRun::GameRun(const GameOptions& options, std::vector<LevelAsset> levels)
+GameRun::CheckedLevels GameRun::Check(const GameOptions& options) {
+    for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
+    std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
+    content::LevelScenes scenes = content::CheckLevelData(levels);
+    return {std::move(levels), std::move(scenes)};
+}
+
+GameRun::GameRun(const GameOptions& options, CheckedLevels checked)
     : shaderUses(content::ShaderUseLists::Load()),
       dataFolder(UsableDataFolder(options.dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
@@ -94,7 +93,7 @@ GameRun::GameRun(const GameOptions& options, std::vector<LevelAsset> levels)
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",
                       .version = kVersion};
-    content::RegisterScenes(std::move(levels));
+    content::RegisterScenes(std::move(checked.levels), std::move(checked.scenes));
     content::InstallLocalServices();
     GameDebugOptions::Register();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/scenes/catalogue.h"
 #include "content/scenes/shader_warm_up.h"
 #include "engine/core/application.h"
 #include "engine/platform/device.h"
@@ -47,8 +48,13 @@ public:
     const content::ShaderUseLists& ShaderUses() const { return shaderUses; }
 
 private:
-    // Those levels, checked with their data files.
-    GameRun(const GameOptions& options, std::vector<LevelAsset> levels);
+    // The levels to play, and the builders of their scenes with the data files that those read.
+    struct CheckedLevels {
+        std::vector<LevelAsset> levels;
+        content::LevelScenes scenes;
+    };
+    static CheckedLevels Check(const GameOptions& options);
+    GameRun(const GameOptions& options, CheckedLevels checked);
 
     content::ShaderUseLists shaderUses;
     // Empty if the run keeps nothing.

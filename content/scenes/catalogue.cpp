@@ -31,10 +31,8 @@ void BuildEscalatorPrank(Scene& scene);
 void BuildPostIt(Scene& scene);
 
 // puzzles/, those of choice
-void BuildTexting(Scene& scene);
-void ReadTextingData();
-void BuildBetting(Scene& scene);
-void ReadBettingData();
+Scenes::Builder ReadTextingData();
+Scenes::Builder ReadBettingData();
 void BuildEnterNumber(Scene& scene);
 void BuildBuyItems(Scene& scene);
 void BuildChestOpen(Scene& scene);
@@ -52,43 +50,49 @@ void BuildSorting(Scene& scene);
 
 namespace {
 
+// For a scene that reads nothing of data/.
+template <void (*build)(Scene&)>
+Scenes::Builder WithoutData() {
+    return build;
+}
+
 constexpr MiniGameScene kMiniGames[] = {
     // Couple pranks.
-    {"BlindLick", BuildBlindLick, {.canFail = true, .waitsForReady = true}},
-    {"CupNew", BuildCupNew, {.hasEnding = false}},
-    {"Dokelette", BuildDokelette, {.canFail = true}},
-    {"LegTouch", BuildLegTouch, {.canFail = true, .waitsForReady = true}},
-    {"HandHold", BuildHandHold, {.canFail = true, .waitsForReady = true}},
-    {"Omuz", BuildOmuz, {.canFail = true, .waitsForReady = true}},
+    {"BlindLick", WithoutData<BuildBlindLick>, {.canFail = true, .waitsForReady = true}},
+    {"CupNew", WithoutData<BuildCupNew>, {.hasEnding = false}},
+    {"Dokelette", WithoutData<BuildDokelette>, {.canFail = true}},
+    {"LegTouch", WithoutData<BuildLegTouch>, {.canFail = true, .waitsForReady = true}},
+    {"HandHold", WithoutData<BuildHandHold>, {.canFail = true, .waitsForReady = true}},
+    {"Omuz", WithoutData<BuildOmuz>, {.canFail = true, .waitsForReady = true}},
 
     // Action and timing.
-    {"Runner", BuildRunner, {.canFail = true}},
-    {"ShootArrow", BuildShootArrow, {.waitsForReady = true}},
-    {"RedLightGreenLight", BuildRedLightGreenLight, {.hasEnding = false}},
-    {"JumpOverSweeper", BuildJumpOverSweeper, {.hasEnding = false}},
-    {"SwapHumans", BuildSwapHumans, {}},
-    {"Kissing", BuildKissing, {.waitsForReady = true}},
-    {"MoneyGun", BuildMoneyGun, {.waitsForReady = true}},
-    {"EscalatorPrank", BuildEscalatorPrank, {.canFail = true}},
-    {"PostIt", BuildPostIt, {.canFail = true}},
+    {"Runner", WithoutData<BuildRunner>, {.canFail = true}},
+    {"ShootArrow", WithoutData<BuildShootArrow>, {.waitsForReady = true}},
+    {"RedLightGreenLight", WithoutData<BuildRedLightGreenLight>, {.hasEnding = false}},
+    {"JumpOverSweeper", WithoutData<BuildJumpOverSweeper>, {.hasEnding = false}},
+    {"SwapHumans", WithoutData<BuildSwapHumans>, {}},
+    {"Kissing", WithoutData<BuildKissing>, {.waitsForReady = true}},
+    {"MoneyGun", WithoutData<BuildMoneyGun>, {.waitsForReady = true}},
+    {"EscalatorPrank", WithoutData<BuildEscalatorPrank>, {.canFail = true}},
+    {"PostIt", WithoutData<BuildPostIt>, {.canFail = true}},
 
     // Choices.
-    {"Texting", BuildTexting, {.canFail = true}, ReadTextingData},
-    {"Betting", BuildBetting, {}, ReadBettingData},
-    {"EnterNumber", BuildEnterNumber, {}},
-    {"BuyItems", BuildBuyItems, {.canFail = true}},
-    {"ChestOpen", BuildChestOpen, {.canFail = true, .waitsForReady = true}},
-    {"MemoryCardsGame", BuildMemoryCardsGame, {.waitsForReady = true}},
-    {"ClassRoom", BuildClassRoom, {.canFail = true, .waitsForReady = true}},
-    {"CupMix", BuildCupMix, {.canFail = true, .waitsForReady = true}},
+    {"Texting", ReadTextingData, {.canFail = true}},
+    {"Betting", ReadBettingData, {}},
+    {"EnterNumber", WithoutData<BuildEnterNumber>, {}},
+    {"BuyItems", WithoutData<BuildBuyItems>, {.canFail = true}},
+    {"ChestOpen", WithoutData<BuildChestOpen>, {.canFail = true, .waitsForReady = true}},
+    {"MemoryCardsGame", WithoutData<BuildMemoryCardsGame>, {.waitsForReady = true}},
+    {"ClassRoom", WithoutData<BuildClassRoom>, {.canFail = true, .waitsForReady = true}},
+    {"CupMix", WithoutData<BuildCupMix>, {.canFail = true, .waitsForReady = true}},
 
     // Sorting and searching.
-    {"CardPairing", BuildCardPairing, {.waitsForReady = true}},
-    {"FindClues", BuildFindClues, {}},
-    {"Amaze", BuildAmaze, {.waitsForReady = true}},
-    {"HeadSorting", BuildHeadSorting, {.waitsForReady = true}},
-    {"ShoeSorting", BuildShoeSorting, {}},
-    {"Sorting", BuildSorting, {.hasEnding = false}},
+    {"CardPairing", WithoutData<BuildCardPairing>, {.waitsForReady = true}},
+    {"FindClues", WithoutData<BuildFindClues>, {}},
+    {"Amaze", WithoutData<BuildAmaze>, {.waitsForReady = true}},
+    {"HeadSorting", WithoutData<BuildHeadSorting>, {.waitsForReady = true}},
+    {"ShoeSorting", WithoutData<BuildShoeSorting>, {}},
+    {"Sorting", WithoutData<BuildSorting>, {.hasEnding = false}},
 };
 
 }  // namespace
@@ -110,22 +114,24 @@ std::vector<LevelAsset> ShippedLevelList() {
     });
 }
 
-void CheckLevelData(std::span<const LevelAsset> levels) {
+LevelScenes CheckLevelData(std::span<const LevelAsset> levels) {
+    LevelScenes levelScenes;
     for (const MiniGameScene& scene : kMiniGames) {
         const auto isPlayed = [&scene](const LevelAsset& level) {
             return level.asset.sceneName == scene.name;
         };
-        if (scene.readData && std::ranges::any_of(levels, isPlayed)) scene.readData();
+        if (std::ranges::any_of(levels, isPlayed)) levelScenes.emplace(scene.name, scene.readData());
     }
+    return levelScenes;
 }
 
-void RegisterScenes(std::vector<LevelAsset> levels) {
+void RegisterScenes(std::vector<LevelAsset> levels, LevelScenes levelScenes) {
     Scenes::Register(kMainSceneName, BuildMainScene);
     Scenes::Register(kGameSceneName,
                      [levels = std::move(levels)](Scene& scene) { BuildGameScene(scene, levels); });
     Scenes::Register(kTestSceneName, BuildTestScene);
     Scenes::Register(kAdSceneName, BuildAdScene);
-    for (const MiniGameScene& scene : kMiniGames) Scenes::Register(std::string(scene.name), scene.build);
+    for (auto& [name, build] : levelScenes) Scenes::Register(name, std::move(build));
 }
 
 }  // namespace content

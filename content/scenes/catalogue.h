@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +15,14 @@ namespace content {
 struct MiniGameScene {
     // As the mini-game's namespace.
     std::string_view name;
-    void (*build)(engine::Scene&);
+    // Reads the files of data/ that the scene is built from, if any, and answers the builder that uses what
+    // it read. Throws std::runtime_error, naming the file and the place in it, if one is faulty.
+    engine::Scenes::Builder (*readData)();
     LevelTraits traits;
-    // Reads the files of data/ that `build` reads, and throws as `build` would. Null if it reads none.
-    void (*readData)() = nullptr;
 };
+
+// The scenes that a run's levels play, by name, each ready to be built from what it read of data/.
+using LevelScenes = std::map<std::string, engine::Scenes::Builder, std::less<>>;
 
 // Every mini-game that has a scene, prototypes too.
 std::span<const MiniGameScene> MiniGameScenes();
@@ -26,12 +32,13 @@ const MiniGameScene* FindMiniGameScene(std::string_view name);
 // The shipped data/levels.json. Throws std::runtime_error if it is faulty.
 std::vector<LevelAsset> ShippedLevelList();
 
-// Reads the data files of the scenes that these levels play, as their loads will. Throws std::runtime_error,
-// naming the file and the place in it, if one is faulty: the run should stop then, rather than leave the
-// player on a level that cannot be built.
-void CheckLevelData(std::span<const LevelAsset> levels);
+// Reads the data files of the scenes that these levels play, the one time that a run reads them: a file that
+// changes or goes while the game runs cannot strand a level. Throws std::runtime_error, naming the file and
+// the place in it, if one is faulty: the run should stop then, rather than leave the player on a level that
+// cannot be built.
+[[nodiscard]] LevelScenes CheckLevelData(std::span<const LevelAsset> levels);
 
-// Makes every scene of the game known to the engine, with these levels in the game scene.
-void RegisterScenes(std::vector<LevelAsset> levels);
+// Makes the shell's scenes and the levels' scenes known to the engine, with these levels in the game scene.
+void RegisterScenes(std::vector<LevelAsset> levels, LevelScenes levelScenes);
 
 }  // namespace content

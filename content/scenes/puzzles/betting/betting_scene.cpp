@@ -7,10 +7,6 @@ using namespace betting;
 
 namespace {
 
-std::vector<BetData> LoadShippedBets() {
-    return LoadBets(AssetFolder() / "bets.json");
-}
-
 BetStage Stage(Scene& scene, BetType type, const LevelController& level) {
     switch (type) {
         case BetType::GenderReveal: return StageGenderReveal(Variant(scene, "GenderReveal"));
@@ -35,15 +31,9 @@ void AddNameTags(const BetStage& stage, const LevelController& level) {
     });
 }
 
-}  // namespace
-
-void ReadBettingData() {
-    LoadShippedBets();
-}
-
-void BuildBetting(Scene& scene) {
+void BuildBetting(Scene& scene, std::span<const BetData> bets) {
     auto& level = scene.Create("Level").Add<LevelController>();
-    for (const BetData& data : LoadShippedBets()) {
+    for (const BetData& data : bets) {
         const BetStage stage = Stage(scene, data.type, level);
         stage.handler.type = data.type;
         stage.handler.data = data;
@@ -51,6 +41,12 @@ void BuildBetting(Scene& scene) {
         level.betHandlers.emplace_back(stage.handler);
     }
     AddInterface(scene, level);
+}
+
+}  // namespace
+
+Scenes::Builder ReadBettingData() {
+    return [bets = LoadBets(AssetFolder() / "bets.json")](Scene& scene) { BuildBetting(scene, bets); };
 }
 
 }  // namespace content

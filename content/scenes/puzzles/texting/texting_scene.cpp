@@ -23,10 +23,6 @@ constexpr art::Placement kInThePalm{.at = {0, -0.035f, -0.03f}, .scale = 1.3f, .
 constexpr float kHandsetDown = -760;
 constexpr float kHandsetUp = 92;
 
-std::vector<TextingScenario> LoadChats() {
-    return LoadTextingScenarios(AssetFolder() / "chats");
-}
-
 // The clip that someone plays while a node is the current one.
 struct Acting {
     Clip writing;
@@ -143,15 +139,9 @@ void AddStart(Object& hud, TextingManager& manager, Object& handset, CameraContr
     });
 }
 
-}  // namespace
-
-void ReadTextingData() {
-    LoadChats();
-}
-
-void BuildTexting(Scene& scene) {
+void BuildTexting(Scene& scene, const std::vector<TextingScenario>& chats) {
     auto& manager = scene.Create("Level").Add<TextingManager>();
-    manager.scenarios = LoadChats();
+    manager.scenarios = chats;
     art::Light(scene, art::Mood::Indoors);
     CameraController& cameras = AddCameras(scene, {kWholeView, kOverThePhoneView});
     const Person& wife = CastWife(scene, manager);
@@ -169,6 +159,13 @@ void BuildTexting(Scene& scene) {
     Object& handset = AddHandset(hud, manager, AddProfileCamera(*visual.profileSpot));
     handset.SetLocalPosition({0, kHandsetDown, 0});
     AddStart(hud, manager, handset, cameras);
+}
+
+}  // namespace
+
+Scenes::Builder ReadTextingData() {
+    return
+        [chats = LoadTextingScenarios(AssetFolder() / "chats")](Scene& scene) { BuildTexting(scene, chats); };
 }
 
 }  // namespace content
