@@ -52,7 +52,8 @@ WinLayout LayOutWin(Object& panel) {
     art::Coin(reward, {.anchor = anchor::kLeft, .at = {16, 2}, .size = {88, 88}});
     art::Label(reward, Gain(LevelManager::kWinReward), {.at = {28, 2}, .size = {150, 66}}, 50,
                palette::kYellow);
-    return {art::TextButton(Throbbing(panel, {0, -290}), "NextButton", "Next", {.size = {300, 88}})};
+    return {.next = art::TextButton(Throbbing(panel, {0, -290}), "NextButton", "Next", {.size = {300, 88}}),
+            .reward = reward};
 }
 
 FailLayout LayOutFail(Object& panel) {

@@ -8,6 +8,8 @@ namespace content::screens {
 
 struct WinLayout {
     engine::Button& next;
+    // The coins that the win pays.
+    engine::Object& reward;
 };
 
 struct FailLayout {

@@ -45,13 +45,9 @@ Object& AddTurnTarget(Object& parent, float degrees) {
 void AddWinPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.completePanel = AddHiddenPanel<CompletePanel>(canvas, "CompletePanel");
     const WinLayout layout = LayOutWin(ui.completePanel->GetObject());
-    // The win has already paid and begun the next load, so the button only clears the screen.
-    layout.next.onClick.Add(ui, &UIManager::HideAllPanels);
-    // A win that was reported after a fail has begun nothing, and its panel would be a dead end.
-    layout.next.onClick.Add(levels, [&levels] {
-        if (levels.checkForLoad) levels.RestartLevelButton();
-    });
+    layout.next.onClick.Add(levels, &LevelManager::NextButton);
     ui.winNoThxButton = layout.next.GetObject();
+    ui.winReward = layout.reward;
     ui.winNoThxButton->SetLocalScale(0);
 }
 
@@ -66,9 +62,11 @@ void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     layout.retry.onClick.Add(levels, &LevelManager::RestartLevelButton);
     layout.retry.onClick.Add(ui, &UIManager::HideAllPanels);
     layout.retry.onClick.Add(ui, [] { LoadingScreen::current->LoadingCome(); });
-    layout.videoRetry.onClick.Add(levels, &LevelManager::RestartButton);
-    layout.videoNext.onClick.Add(levels, &LevelManager::VipNextButton);
-    layout.skip.onClick.Add(levels, &LevelManager::SkipLevelButton);
+    for (const auto& [button, press] : {std::pair(&layout.videoRetry, &LevelManager::RestartButton),
+                                        std::pair(&layout.videoNext, &LevelManager::VipNextButton),
+                                        std::pair(&layout.skip, &LevelManager::SkipLevelButton)}) {
+        button->onClick.Add(levels, [&levels, press] { levels.PressResultButton(press); });
+    }
 
     levels.OnSceneLoadingComplete.Add(
         ui, [&levels, &note = layout.videoRetryNote] { note.text = VideoRetryNote(levels.CurrentEntry()); });

@@ -27,7 +27,8 @@ void GameDebugOptions::ChangeLevelState() const {
 }
 
 void GameDebugOptions::RestartLevel() {
-    if (LevelManager* levels = LevelManager::ExistingInstance()) levels->RestartButton();
+    if (LevelManager* levels = LevelManager::ExistingInstance())
+        levels->PressResultButton(&LevelManager::RestartButton);
 }
 
 int GameDebugOptions::Level() {

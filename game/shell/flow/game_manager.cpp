@@ -54,10 +54,13 @@ void GameManager::SetState(GameState newState) {
 }
 
 void GameManager::UpdateGameState(GameState newGameState) {
+    const bool endsLevel = EndsLevel(newGameState);
+    // Known before the panels show, which must not promise what a result does not pay.
+    if (endsLevel) levelEnd = newGameState;
+    if (newGameState == GameState::Vip || newGameState == GameState::Ready) levelEnd = GameState::Loading;
     SetState(newGameState);
     if (newGameState == GameState::Ready) check = true;
-    const bool isResult = newGameState == GameState::Complete || newGameState == GameState::Fail;
-    if (!isResult || !check) return;
+    if (!endsLevel) return;
 
     if (newGameState == GameState::Complete) {
         CompleteLevel();
@@ -68,6 +71,13 @@ void GameManager::UpdateGameState(GameState newGameState) {
     levels.canClick = true;
     check = false;
     levels.checkForLoad = true;
+}
+
+bool GameManager::EndsLevel(GameState result) const {
+    const bool isResult = result == GameState::Complete || result == GameState::Fail;
+    // A level left without a result, by its offer's no-thanks or a restart over the offer, is already on its
+    // way out: a result reported then would move the counter a second time.
+    return isResult && check && !LevelManager::instance().HasMovedOn();
 }
 
 void GameManager::CompleteLevel() {

@@ -22,8 +22,11 @@ public:
     GameState State() const { return state; }
     // Stores and announces the state, without the level logic.
     void SetState(GameState newState);
-    // The door through which every mini-game reports. Only the first result after a Ready ends a level.
+    // The door through which every mini-game reports. Only the first result after a Ready ends a level, and
+    // only while the level has not been left; any other result reaches the panels alone.
     void UpdateGameState(GameState newGameState);
+    // Whether the level that opened last ended in a win, which paid for it.
+    bool HasWonLevel() const { return levelEnd == GameState::Complete; }
 
     // Asks for a rewarded video, whose result goes to the handlers now in `isWatched`.
     // Returns its argument, which plays no other part.
@@ -33,10 +36,13 @@ public:
 private:
     void Start() override;
     engine::Routine StartUp();
+    bool EndsLevel(GameState result) const;
     void CompleteLevel();
     void FailLevel();
 
     GameState state = GameState::Loading;
     // Whether the next Complete or Fail ends the level.
     bool check = true;
+    // The result that ended the level that opened last; Loading while it has none.
+    GameState levelEnd = GameState::Loading;
 };

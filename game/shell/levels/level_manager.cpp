@@ -122,6 +122,7 @@ Routine LevelManager::Unload() {
 }
 
 Routine LevelManager::RestartLevel() {
+    if (VipScene::instance().IsStanding()) LeaveStandingOffer();
     co_await Until([this] { return isSceneUnloaded; });
     if (!std::exchange(checkForLoad, false)) co_return;
     loadedLevelName = CurrentEntry().asset;
@@ -139,10 +140,22 @@ void LevelManager::MoveOn() {
     hasMovedOn = true;
 }
 
-bool LevelManager::MakeWayForComingLevel() {
-    if (!hasMovedOn) return false;
+void LevelManager::PressResultButton(void (LevelManager::*press)()) {
+    if (hasMovedOn) {
+        MakeWayForComingLevel();
+    } else {
+        (this->*press)();
+    }
+}
+
+void LevelManager::MakeWayForComingLevel() {
     if (std::exchange(canClick, false)) CoverWithOverlay();
-    return true;
+}
+
+void LevelManager::LeaveStandingOffer() {
+    hasMovedOn = true;
+    checkForLoad = true;
+    UnloadScene();
 }
 
 void LevelManager::WinNextLevel() {
@@ -162,14 +175,14 @@ bool LevelManager::StartRewardedVideo() {
 }
 
 void LevelManager::RestartButton() {
-    if (MakeWayForComingLevel() || !StartRewardedVideo()) return;
+    if (!StartRewardedVideo()) return;
     CoverWithOverlay();
     VipHasPlayed();
     StartRoutine(RestartLevel());
 }
 
 void LevelManager::VipNextButton() {
-    if (MakeWayForComingLevel() || !StartRewardedVideo()) return;
+    if (!StartRewardedVideo()) return;
     CoverWithOverlay();
     MoveOn();
     StartRoutine(RestartLevel());
@@ -185,7 +198,7 @@ void LevelManager::SkipLevelButtonWin() {
 }
 
 void LevelManager::Skip(int reward) {
-    if (MakeWayForComingLevel() || !std::exchange(canClick, false)) return;
+    if (!std::exchange(canClick, false)) return;
     if (PelkoFramework::HasInterstitial())
         PelkoFramework::ShowInterstitial("", nullptr, nullptr, /*shouldCheckRating=*/true);
     if (reward > 0) CurrencyManager::instance().IncreaseCurrency(reward);
@@ -199,12 +212,23 @@ void LevelManager::RestartLevelButton() {
     StartRoutine(RestartLevel());
 }
 
+void LevelManager::NextButton() {
+    if (hasMovedOn) {
+        UIManager::instance().HideAllPanels();
+    } else if (std::exchange(canClick, false)) {
+        CoverWithOverlay();
+        StartRoutine(RestartLevel());
+    }
+}
+
 void LevelManager::RestartAll() {
     UnloadScene();
     StartRoutine(RestartLevel());
 }
 
 void LevelManager::UnloadScene() {
+    // An offer goes with its level.
+    VipScene::instance().Leave();
     StartRoutine(Unload());
 }
 

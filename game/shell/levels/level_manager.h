@@ -40,12 +40,24 @@ public:
     void Initilize();
     void WinNextLevel();
 
+    // The way every button of the result panels, and the testers' restart, reaches its operation. Once the
+    // level has been left for the coming one (a fail reported after a win shows the fail panel all the same),
+    // a press only makes way for that level, once, and neither moves the counter again nor pays or asks for a
+    // video.
+    void PressResultButton(void (LevelManager::*press)());
+    // Whether the level that opened last has been left for the coming one.
+    bool HasMovedOn() const { return hasMovedOn; }
+
     // The rewarded buttons. Neither waits for its video's result; after a press that finds no video, both
     // stay without effect until the next load or skip.
     void RestartButton();
     void VipNextButton();
 
     void RestartLevelButton();
+    // The win panel's Next. A win has already paid and begun the next load, so it only clears the screen; a
+    // win reported after the level ended otherwise has begun nothing, and it reloads the level as a retry
+    // does.
+    void NextButton();
     void RestartAll();
     void SkipLevelButton();
     void SkipLevelButtonWin();
@@ -69,10 +81,10 @@ private:
     void Skip(int reward);
     // Spends the offer of the level that was played and points the counter at the next one.
     void MoveOn();
-    // Once the level has moved the counter on, the next level is on its way (a fail reported after a win
-    // shows the fail panel all the same): a button then only makes way for it, once, and neither moves the
-    // counter again nor pays or asks for a video.
-    bool MakeWayForComingLevel();
+    void MakeWayForComingLevel();
+    // A standing offer holds its level, which no result ends: a reload takes that level away itself, as the
+    // offer's no-thanks does.
+    void LeaveStandingOffer();
 
     // Whether the two rewarded buttons may act.
     bool adClick = true;
@@ -84,8 +96,8 @@ private:
     bool isSceneUnloaded = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
-    // Whether the counter has moved past the level that opened last: by its win, a skip, a video Next or a
-    // declined offer.
+    // Whether the level that opened last has been left for the coming one: by its win, a skip, a video Next,
+    // its offer's no-thanks, or a reload over its offer.
     bool hasMovedOn = false;
     bool hasInterstitialStarted = false;
 };

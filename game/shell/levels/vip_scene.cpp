@@ -6,9 +6,17 @@
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/haptics/vibration_controller.h"
 #include "game/shell/levels/level_manager.h"
+#include "game/shell/ui/scale_in.h"
+#include "game/shell/ui/shell_tweens.h"
 
 using namespace engine;
 using namespace framework;
+
+namespace {
+
+constexpr float kNoThanksDelay = 2;
+
+}  // namespace
 
 void VipScene::Initilize() {
     GameManager::instance().isWatched.Add(*this, &VipScene::IsWatched);
@@ -16,32 +24,37 @@ void VipScene::Initilize() {
 
 void VipScene::Activate(const std::string& text, const Sprite& img) {
     isClicked = true;
+    isStanding = true;
     promotionalText->text = text;
     levelImg->sprite = img;
-    // One turn for each offer: a declined offer's turn runs on, since nothing ends it until a result.
-    Tweens::KillTarget(*shine);
-    TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3)
-        .Ease(Ease::Linear)
-        .Loops(kForever, LoopType::Incremental);
-    // From nothing, whatever the last offer left: its button may still be shrinking, or a result may have
-    // stopped that half-way.
-    Tweens::KillTarget(*noThxButton);
-    noThxButton->SetLocalScale(0);
-    ScaleNoThanks(1);
+    ShellTweens::Keep(*shine, [this] {
+        return TweenLocalRotate(*shine, shinePos->LocalEulerAngles(), 3)
+            .Ease(Ease::Linear)
+            .Loops(kForever, LoopType::Incremental);
+    });
+    // From nothing, whatever the last offer left: its button may still be shrinking.
+    ScaleInAfter(*noThxButton, kNoThanksDelay);
+}
+
+void VipScene::Leave() {
+    isClicked = false;
+    if (!std::exchange(isStanding, false)) return;
+    ShellTweens::Drop(*shine);
+    ShellTweens::Drop(*noThxButton);
+    TweenScale(*noThxButton, 0, 0.3f).Ease(Ease::OutBack).Delay(kNoThanksDelay);
 }
 
 void VipScene::PlayNow() {
     if (!isClicked || !Device::IsOnline() || !PelkoFramework::HasRewardedVideo()) return;
-    isClicked = false;
-    ScaleNoThanks(0);
+    Leave();
     VibrationController::instance().Vibrate(VibrationType::SuSuccess);
     GameManager::instance().ShowRewarded(isCompleted);
     GameManager::instance().UpdateGameState(GameState::Ready);
 }
 
 void VipScene::NoThx() {
-    if (!std::exchange(isClicked, false)) return;
-    ScaleNoThanks(0);
+    if (!isClicked) return;
+    Leave();
     VibrationController::instance().Vibrate(VibrationType::Failture);
     LevelManager& levels = LevelManager::instance();
     levels.checkForLoad = true;
@@ -51,8 +64,4 @@ void VipScene::NoThx() {
 
 void VipScene::IsWatched(bool isComplete) {
     if (isComplete) Time::SetScale(1);
-}
-
-void VipScene::ScaleNoThanks(float scale) const {
-    TweenScale(*noThxButton, scale, 0.3f).Ease(Ease::OutBack).Delay(2);
 }

@@ -16,13 +16,7 @@ public:
     void Loading();
     void LoadingCome();
     void LoadingGone();
-    // Once every tween of the game has been stopped, takes it on to where its last call was taking it: up,
-    // with its spinner turning, or gone.
-    void Resume();
 
 private:
     void Awake() override { current = this; }
-
-    // Whether it was last told to come rather than to go.
-    bool isUp = false;
 };

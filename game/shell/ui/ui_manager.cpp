@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/tween/object_tweens.h"
 #include "game/shell/flow/game_manager.h"
-#include "game/shell/ui/loading_screen.h"
+#include "game/shell/ui/scale_in.h"
+#include "game/shell/ui/shell_tweens.h"
 
 using namespace engine;
 
@@ -12,7 +12,6 @@ namespace {
 
 // A result's button scales in this long after its panel.
 constexpr float kButtonDelay = 2.5f;
-constexpr float kButtonScaleSeconds = 0.3f;
 constexpr float kConfettiSeconds = 1.1f;
 
 }  // namespace
@@ -21,6 +20,7 @@ void UIManager::Initialize() {
     GameManager::instance().OnGameStateChanged.Add(*this, &UIManager::OnGameStateChanged);
     panels = {completePanel,   failPanel,           gameplayPanel, readyPanel,
               transitionPanel, transitionPanelLose, vipPanel};
+    resultButtons = {winNoThxButton, failSkipButton};
     HideAllPanels();
 }
 
@@ -42,26 +42,20 @@ void UIManager::OnGameStateChanged(GameState state) {
         case GameState::Ready: ShowOnly(*readyPanel); break;
         case GameState::GamePlay: ShowOnly(*gameplayPanel); break;
         case GameState::Complete:
-            StopEveryTween();
+            ShellTweens::StopEveryTween();
             ShowOnly(*completePanel, transitionPanel, winNoThxButton);
+            winReward->SetActive(GameManager::instance().HasWonLevel());
             StartRoutine(PlayConfetti());
             break;
         case GameState::Fail:
-            StopEveryTween();
+            ShellTweens::StopEveryTween();
             ShowOnly(*failPanel, transitionPanelLose, failSkipButton);
             break;
     }
 }
 
-void UIManager::StopEveryTween() {
-    Tweens::KillAll();
-    // A level that ends at once must not leave the loading overlay standing over its result, nor one that
-    // ends under the overlay leave its spinner still.
-    LoadingScreen::current->Resume();
-}
-
 void UIManager::ShowOnly(PanelBase& panel, const Ref<PanelBase>& backdrop, const Ref<Object>& button) {
-    // Each state sets every panel and button afresh, since a result stops the fades and scale-ins of the
+    // Each state sets every panel and the other result's button afresh, since a result stops the fades of the
     // states before it half-way.
     for (const Ref<PanelBase>& each : panels) {
         if (each == &panel || each == backdrop) {
@@ -70,11 +64,12 @@ void UIManager::ShowOnly(PanelBase& panel, const Ref<PanelBase>& backdrop, const
             each->Disappear();
         }
     }
-    for (const Ref<Object>& resultButton : {winNoThxButton, failSkipButton}) {
-        Tweens::KillTarget(*resultButton);
-        resultButton->SetLocalScale(0);
+    for (const Ref<Object>& resultButton : resultButtons) {
+        if (resultButton != button) HideAtOnce(*resultButton);
     }
-    if (button) TweenScale(*button, 1, kButtonScaleSeconds).Ease(Ease::OutBack).Delay(kButtonDelay);
+    // A second result leaves its button as it stands once that shows or is on its way.
+    const bool isOnItsWay = button && (button->LocalScale().x > 0 || ShellTweens::IsRunning(*button));
+    if (button && !isOnItsWay) ScaleInAfter(*button, kButtonDelay);
 }
 
 Routine UIManager::PlayConfetti() {

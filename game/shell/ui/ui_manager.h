@@ -22,6 +22,8 @@ public:
     // These scale in a while after the result.
     engine::Ref<engine::Object> failSkipButton;
     engine::Ref<engine::Object> winNoThxButton;
+    // The coins that a win pays, shown only when the win on show paid them.
+    engine::Ref<engine::Object> winReward;
     engine::Ref<engine::ParticleSystem> confetti;
     engine::Ref<engine::Camera> fxCam;
     engine::Ref<engine::Camera> UICamera;
@@ -34,8 +36,6 @@ public:
 
 private:
     void OnGameStateChanged(GameState state);
-    // Stops the tweens of the whole game, as every result does.
-    void StopEveryTween();
     // Shows the panel and the backdrop, hides every other panel, and scales the result's button in, if any.
     void ShowOnly(PanelBase& panel, const engine::Ref<PanelBase>& backdrop = nullptr,
                   const engine::Ref<engine::Object>& button = nullptr);
@@ -43,4 +43,6 @@ private:
 
     // Every panel, the VIP offer's too.
     std::vector<engine::Ref<PanelBase>> panels;
+    // The buttons that scale in after a result.
+    std::vector<engine::Ref<engine::Object>> resultButtons;
 };

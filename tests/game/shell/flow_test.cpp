@@ -1,10 +1,12 @@
 #include <limits>
 
 #include "engine/platform/preferences.h"
+#include "engine/tween/tween.h"
 #include "game/shell/data/currency_manager.h"
 #include "game/shell/flow/game_debug_options.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/levels/level_manager.h"
+#include "game/shell/levels/vip_scene.h"
 #include "game/shell/ui/ui_manager.h"
 #include "tests/game/shell/shell_fixtures.h"
 #include "tests/support/temporary_folder.h"
@@ -256,6 +258,78 @@ TEST(Shell, TheDebugPageEndsTheLevelAndSetsTheNextOne) {
     page.RestartLevel();
     WaitForLevel(game);
     EXPECT_EQ(game.Level(), "LegTouch");
+}
+
+void EndLevelFromDebugPage(GameDebugOptions::GameState ending) {
+    auto& page = RunState<GameDebugOptions>();
+    page.SetGameStatesEnum(ending);
+    page.ChangeLevelState();
+}
+
+TEST(Shell, TheDebugRestartOverAStandingOfferReplaysItsLevelWithTheOfferSpent) {
+    const struct {
+        const char* way;
+        std::vector<LevelAsset> levels;
+    } ways[] = {{"first level of the run", {kVipTest, kPlain}}, {"after a win", {kPlain, kVipTest}}};
+    for (const auto& [way, levels] : ways) {
+        SCOPED_TRACE(way);
+        Playthrough game(levels, {.prepare = WithoutDialogs});
+        if (game.State() == GameState::Ready) {
+            game.TapButton("CompleteButton");
+            game.SecondsUntil(GameState::Vip);
+        }
+        // Long enough for a video to be ready.
+        game.Wait(2);
+        const int counter = game.Stored("LevelCounter");
+        RunState<GameDebugOptions>().RestartLevel();
+        game.CloseDialogs();
+        game.SecondsUntil(GameState::Ready);
+        game.Wait(1);
+        EXPECT_FALSE(game.Shows("Loading"));
+        EXPECT_TRUE(game.Shows("Pick an ending"));
+        EXPECT_EQ(game.Stored("LevelCounter"), counter);
+        EXPECT_EQ(game.Stored("isVipUnloctviptest"), 1);
+        EXPECT_FALSE(Tweens::IsTargetRunning(*VipScene::instance().shine));
+    }
+}
+
+TEST(Shell, AResultFromTheDebugPageAfterADeclinedOfferMovesNothingAgain) {
+    for (const auto ending : {GameDebugOptions::GameState::Complete, GameDebugOptions::GameState::Fail}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        Playthrough game({kVipTest, kPlain}, {.prepare = WithoutDialogs});
+        game.TapButton("VipNoThanksButton");
+        game.Wait(0.5f);
+        EndLevelFromDebugPage(ending);
+        game.SecondsUntil(GameState::Ready);
+        game.Wait(3);
+        EXPECT_EQ(game.State(), GameState::Ready);
+        EXPECT_EQ(game.Stored("LevelCounter"), 1);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+        EXPECT_TRUE(game.Shows("Level 2"));
+        EXPECT_TRUE(game.Shows("Pick an ending"));
+    }
+}
+
+TEST(Shell, AWinReportedAfterAFailPromisesNoCoinsAndItsNextReloadsUnderTheOverlay) {
+    Playthrough game("Test", {.prepare = WithoutDialogs});
+    game.TapButton("FailButton");
+    EndLevelFromDebugPage(GameDebugOptions::GameState::Complete);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Nailed it!"));
+    EXPECT_FALSE(game.Shows("+100"));
+    Mash(game, "NextButton");
+    game.Wait(kReactionSeconds);
+    EXPECT_TRUE(game.Shows("Loading"));
+    WaitForLevel(game);
+    game.Wait(1);
+    EXPECT_EQ(game.Stored("LevelCounter"), 0);
+    EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+    EXPECT_TRUE(game.Shows("Pick an ending"));
+
+    // A win that ends its level says what it pays.
+    game.TapButton("CompleteButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("+100"));
 }
 
 class Referee : public MonoSingleton<Referee> {

@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 #include "game/shell/flow/game_debug_options.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/shell/levels/vip_scene.h"
 #include "game/shell/ui/loading_screen.h"
 #include "tests/game/shell/shell_fixtures.h"
 
@@ -75,6 +76,35 @@ TEST(Panels, TheSkipButtonWaitsItsFullTimeAtEveryFailAlsoAfterAQuickRetry) {
     game.Wait(2);
     game.TapButton("FailButton");
     EXPECT_NEAR(SecondsUntilPressable(game, "SkipButton"), 2.5f, 2 * kTwoFrames);
+}
+
+TEST(Panels, ASecondResultLeavesAButtonThatShowsAsItStands) {
+    for (const auto& [result, button] :
+         {std::pair(GameState::Fail, "SkipButton"), std::pair(GameState::Complete, "NextButton")}) {
+        SCOPED_TRACE(button);
+        Playthrough game("Test", {.prepare = WithoutDialogs});
+        GameManager::instance().UpdateGameState(result);
+        SecondsUntilPressable(game, button);
+        GameManager::instance().UpdateGameState(result);
+        game.Step();
+        EXPECT_TRUE(CanPress(button));
+    }
+}
+
+TEST(Panels, AnOfferStopsItsShineWhenItLeaves) {
+    const struct {
+        const char* way;
+        const char* button;
+    } ways[] = {{"declined", "VipNoThanksButton"}, {"accepted", "VipPlayButton"}};
+    for (const auto& [way, button] : ways) {
+        SCOPED_TRACE(way);
+        Playthrough game({kVipTest, kPlain}, {.prepare = WithoutDialogs});
+        const Object& shine = *VipScene::instance().shine;
+        game.Wait(2);
+        EXPECT_TRUE(Tweens::IsTargetRunning(shine));
+        game.TapButton(button);
+        EXPECT_FALSE(Tweens::IsTargetRunning(shine));
+    }
 }
 
 float SpinnerAngle() {
