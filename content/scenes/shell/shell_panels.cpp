@@ -59,10 +59,8 @@ std::string VideoRetryNote(const LevelAsset& entry) {
 void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.failPanel = AddHiddenPanel<FailPanel>(canvas, "FailPanel");
     const FailLayout layout = LayOutFail(ui.failPanel->GetObject());
-    layout.retry.onClick.Add(levels, &LevelManager::RestartLevelButton);
-    layout.retry.onClick.Add(ui, &UIManager::HideAllPanels);
-    layout.retry.onClick.Add(ui, [] { LoadingScreen::current->LoadingCome(); });
-    for (const auto& [button, press] : {std::pair(&layout.videoRetry, &LevelManager::RestartButton),
+    for (const auto& [button, press] : {std::pair(&layout.retry, &LevelManager::RetryButton),
+                                        std::pair(&layout.videoRetry, &LevelManager::RestartButton),
                                         std::pair(&layout.videoNext, &LevelManager::VipNextButton),
                                         std::pair(&layout.skip, &LevelManager::SkipLevelButton)}) {
         button->onClick.Add(levels, [&levels, press] { levels.PressResultButton(press); });

@@ -77,7 +77,7 @@ bool GameManager::EndsLevel(GameState result) const {
     const bool isResult = result == GameState::Complete || result == GameState::Fail;
     // A level left without a result, by its offer's no-thanks or a restart over the offer, is already on its
     // way out: a result reported then would move the counter a second time.
-    return isResult && check && !LevelManager::instance().HasMovedOn();
+    return isResult && check && !LevelManager::instance().HasLeftLevel();
 }
 
 void GameManager::CompleteLevel() {

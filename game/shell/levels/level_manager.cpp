@@ -100,7 +100,7 @@ Routine LevelManager::LoadScene() {
 }
 
 void LevelManager::OpenLevel(const LevelAsset& entry) {
-    hasMovedOn = false;
+    hasLeftLevel = false;
     const bool offerStands = entry.isVipScene && entry.HasVipUnlocked() == 0;
     if (offerStands) {
         vipNoThxCheck = true;
@@ -137,11 +137,11 @@ void LevelManager::VipHasPlayed() const {
 void LevelManager::MoveOn() {
     VipHasPlayed();
     DataHandler::IncreaseLevel();
-    hasMovedOn = true;
+    hasLeftLevel = true;
 }
 
 void LevelManager::PressResultButton(void (LevelManager::*press)()) {
-    if (hasMovedOn) {
+    if (hasLeftLevel) {
         MakeWayForComingLevel();
     } else {
         (this->*press)();
@@ -153,7 +153,7 @@ void LevelManager::MakeWayForComingLevel() {
 }
 
 void LevelManager::LeaveStandingOffer() {
-    hasMovedOn = true;
+    hasLeftLevel = true;
     checkForLoad = true;
     UnloadScene();
 }
@@ -212,12 +212,17 @@ void LevelManager::RestartLevelButton() {
     StartRoutine(RestartLevel());
 }
 
+void LevelManager::RetryButton() {
+    if (!std::exchange(canClick, false)) return;
+    CoverWithOverlay();
+    RestartLevelButton();
+}
+
 void LevelManager::NextButton() {
-    if (hasMovedOn) {
+    if (hasLeftLevel) {
         UIManager::instance().HideAllPanels();
-    } else if (std::exchange(canClick, false)) {
-        CoverWithOverlay();
-        StartRoutine(RestartLevel());
+    } else {
+        RetryButton();
     }
 }
 

@@ -46,7 +46,7 @@ public:
     // video.
     void PressResultButton(void (LevelManager::*press)());
     // Whether the level that opened last has been left for the coming one.
-    bool HasMovedOn() const { return hasMovedOn; }
+    bool HasLeftLevel() const { return hasLeftLevel; }
 
     // The rewarded buttons. Neither waits for its video's result; after a press that finds no video, both
     // stay without effect until the next load or skip.
@@ -54,9 +54,11 @@ public:
     void VipNextButton();
 
     void RestartLevelButton();
+    // The fail panel's free retry: the same level again, under the loading overlay. Until it has loaded, the
+    // panels' buttons do nothing more.
+    void RetryButton();
     // The win panel's Next. A win has already paid and begun the next load, so it only clears the screen; a
-    // win reported after the level ended otherwise has begun nothing, and it reloads the level as a retry
-    // does.
+    // win reported after the level ended otherwise has begun nothing, and it retries the level.
     void NextButton();
     void RestartAll();
     void SkipLevelButton();
@@ -96,8 +98,8 @@ private:
     bool isSceneUnloaded = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
-    // Whether the level that opened last has been left for the coming one: by its win, a skip, a video Next,
+    // Whether the level that opened last has been left for the coming load: by its win, a skip, a video Next,
     // its offer's no-thanks, or a reload over its offer.
-    bool hasMovedOn = false;
+    bool hasLeftLevel = false;
     bool hasInterstitialStarted = false;
 };

@@ -310,6 +310,59 @@ TEST(Shell, AResultFromTheDebugPageAfterADeclinedOfferMovesNothingAgain) {
     }
 }
 
+TEST(Shell, EveryButtonOfAResultReportedOverAStandingOfferLeadsOn) {
+    const struct {
+        const char* button;
+        GameState state;
+        int levels;
+        int coins;
+        int offerSpent;
+    } cases[] = {
+        {"NextButton", GameState::Vip, 0, 0, 0},         {"RetryButton", GameState::Vip, 0, 0, 0},
+        {"VideoRetryButton", GameState::Ready, 0, 0, 1}, {"VideoNextButton", GameState::Ready, 1, 200, 1},
+        {"SkipButton", GameState::Ready, 1, 0, 1},
+    };
+    for (const auto& [button, state, levels, coins, offerSpent] : cases) {
+        SCOPED_TRACE(button);
+        Playthrough game({kPlain, kVipTest, kPlain}, {.prepare = WithoutDialogs});
+        game.TapButton("CompleteButton");
+        game.SecondsUntil(GameState::Vip);
+        // Long enough for a video to be ready.
+        game.Wait(2);
+        EndLevelFromDebugPage(std::string_view(button) == "NextButton" ? GameDebugOptions::GameState::Complete
+                                                                       : GameDebugOptions::GameState::Fail);
+        game.TapButton(button);
+        game.CloseDialogs();
+        game.SecondsUntil([] { return !Playthrough::HasResult(); });
+        game.Wait(1);
+        EXPECT_EQ(game.State(), state);
+        EXPECT_FALSE(game.Shows("Loading"));
+        EXPECT_EQ(game.Stored("LevelCounter"), 1 + levels);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 100 + coins);
+        EXPECT_EQ(game.Stored("isVipUnloctviptest"), offerSpent);
+    }
+}
+
+TEST(Shell, AFailReportedWhileARetryLoadsLeavesTheCounterWithTheComingLevel) {
+    for (const char* button : {"SkipButton", "VideoNextButton"}) {
+        SCOPED_TRACE(button);
+        Playthrough game({kPlain, kVipTest}, {.prepare = WithoutDialogs});
+        game.TapButton("FailButton");
+        // Until its Skip shows, so that the next fail panel shows it at once.
+        game.Wait(3);
+        game.TapButton("RetryButton");
+        game.Wait(0.5f);
+        EndLevelFromDebugPage(GameDebugOptions::GameState::Fail);
+        Mash(game, button);
+        WaitForLevel(game);
+        game.Wait(1);
+        EXPECT_EQ(game.State(), GameState::Ready);
+        EXPECT_EQ(game.Stored("LevelCounter"), 0);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+        EXPECT_TRUE(game.Shows("Level 1"));
+    }
+}
+
 TEST(Shell, AWinReportedAfterAFailPromisesNoCoinsAndItsNextReloadsUnderTheOverlay) {
     Playthrough game("Test", {.prepare = WithoutDialogs});
     game.TapButton("FailButton");
