@@ -293,20 +293,37 @@ TEST(Shell, TheDebugRestartOverAStandingOfferReplaysItsLevelWithTheOfferSpent) {
     }
 }
 
-TEST(Shell, AResultFromTheDebugPageAfterADeclinedOfferMovesNothingAgain) {
-    for (const auto ending : {GameDebugOptions::GameState::Complete, GameDebugOptions::GameState::Fail}) {
-        SCOPED_TRACE(static_cast<int>(ending));
-        Playthrough game({kVipTest, kPlain}, {.prepare = WithoutDialogs});
-        game.TapButton("VipNoThanksButton");
-        game.Wait(0.5f);
-        EndLevelFromDebugPage(ending);
-        game.SecondsUntil(GameState::Ready);
-        game.Wait(3);
-        EXPECT_EQ(game.State(), GameState::Ready);
-        EXPECT_EQ(game.Stored("LevelCounter"), 1);
-        EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
-        EXPECT_TRUE(game.Shows("Level 2"));
-        EXPECT_TRUE(game.Shows("Pick an ending"));
+TEST(Shell, AResultFromTheDebugPageAfterTheFirstOfferWasLeftMovesNothingAgain) {
+    const struct {
+        const char* way;
+        void (*leave)(Playthrough&);
+        int levels;
+    } ways[] = {
+        {"declined", [](Playthrough& game) { game.TapButton("VipNoThanksButton"); }, 1},
+        {"restarted",
+         [](Playthrough& game) {
+             // Long enough for a video to be ready.
+             game.Wait(2);
+             RunState<GameDebugOptions>().RestartLevel();
+             game.CloseDialogs();
+         },
+         0},
+    };
+    for (const auto& [way, leave, levels] : ways) {
+        for (const auto ending : {GameDebugOptions::GameState::Complete, GameDebugOptions::GameState::Fail}) {
+            SCOPED_TRACE(fmt::format("{}, then {}", way, static_cast<int>(ending)));
+            Playthrough game({kVipTest, kPlain}, {.prepare = WithoutDialogs});
+            leave(game);
+            game.Wait(0.5f);
+            EndLevelFromDebugPage(ending);
+            game.SecondsUntil(GameState::Ready);
+            game.Wait(3);
+            EXPECT_EQ(game.State(), GameState::Ready);
+            EXPECT_EQ(game.Stored("LevelCounter"), levels);
+            EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+            EXPECT_TRUE(game.Shows(fmt::format("Level {}", levels + 1)));
+            EXPECT_TRUE(game.Shows("Pick an ending"));
+        }
     }
 }
 
