@@ -348,6 +348,8 @@ TEST(Shell, EveryButtonOfAResultReportedOverAStandingOfferLeadsOn) {
         game.Wait(2);
         EndLevelFromDebugPage(std::string_view(button) == "NextButton" ? GameDebugOptions::GameState::Complete
                                                                        : GameDebugOptions::GameState::Fail);
+        game.Wait(1);
+        EXPECT_FALSE(game.Shows("+100")) << "the win before paid, not this one";
         game.TapButton(button);
         game.CloseDialogs();
         game.SecondsUntil([] { return !Playthrough::HasResult(); });
