@@ -86,6 +86,7 @@ GameRun::CheckedLevels GameRun::Check(const GameOptions& options) {
 
 GameRun::GameRun(const GameOptions& options, CheckedLevels checked)
     : shaderUses(content::ShaderUseLists::Load()),
+      levels(checked.levels),
       dataFolder(UsableDataFolder(options.dataFolder)),
       application({.seed = options.seed, .dataFolder = dataFolder}) {
     LockDataFolder(dataFolder);

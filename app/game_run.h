@@ -46,6 +46,8 @@ public:
 
     // Read at construction with the other data files, at both qualities, for a window to prepare each level.
     const content::ShaderUseLists& ShaderUses() const { return shaderUses; }
+    // The level list that the run plays, read at construction.
+    const std::vector<LevelAsset>& Levels() const { return levels; }
 
 private:
     // The levels to play, and the builders of their scenes with the data files that those read.
@@ -57,6 +59,7 @@ private:
     GameRun(const GameOptions& options, CheckedLevels checked);
 
     content::ShaderUseLists shaderUses;
+    std::vector<LevelAsset> levels;
     // Empty if the run keeps nothing.
     std::filesystem::path dataFolder;
     engine::Application application;

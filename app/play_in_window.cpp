@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "content/scenes/catalogue.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -24,8 +23,6 @@ void PlayInWindow(const PlayOptions& options) {
     Calendar::FollowSystemClock();
     Window window(kProductName, options.size);
     Renderer renderer(options.quality);
-    const std::vector<LevelAsset> levels =
-        options.game.levels.empty() ? content::ShippedLevelList() : options.game.levels;
     const Speaker speaker;
     if (options.debug) sdk::EnableDebugPanel();
 
@@ -36,7 +33,7 @@ void PlayInWindow(const PlayOptions& options) {
         game.Step(window.WaitForNextFrame());
         if (preparedLevel != DataHandler::LevelIndex()) {
             preparedLevel = DataHandler::LevelIndex();
-            renderer.Prepare(game.ShaderUses().OfLevel(levels, *preparedLevel, renderer.GetQuality()));
+            renderer.Prepare(game.ShaderUses().OfLevel(game.Levels(), *preparedLevel, renderer.GetQuality()));
         }
         window.Show(renderer);
     }
