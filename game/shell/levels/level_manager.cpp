@@ -101,6 +101,7 @@ Routine LevelManager::LoadScene() {
 
 void LevelManager::OpenLevel(const LevelAsset& entry) {
     hasLeftLevel = false;
+    isLevelStanding = true;
     const bool offerStands = entry.isVipScene && entry.HasVipUnlocked() == 0;
     if (offerStands) {
         vipNoThxCheck = true;
@@ -122,7 +123,7 @@ Routine LevelManager::Unload() {
 }
 
 Routine LevelManager::RestartLevel() {
-    if (VipScene::instance().IsStanding()) LeaveStandingOffer();
+    if (isLevelStanding) TakeLevelAway();
     co_await Until([this] { return isSceneUnloaded; });
     if (!std::exchange(checkForLoad, false)) co_return;
     loadedLevelName = CurrentEntry().asset;
@@ -152,8 +153,9 @@ void LevelManager::MakeWayForComingLevel() {
     if (std::exchange(canClick, false)) CoverWithOverlay();
 }
 
-void LevelManager::LeaveStandingOffer() {
+void LevelManager::TakeLevelAway() {
     hasLeftLevel = true;
+    // No result ended the level, and none that it still reports will: this is the reload's go-ahead.
     checkForLoad = true;
     UnloadScene();
 }
@@ -232,6 +234,7 @@ void LevelManager::RestartAll() {
 }
 
 void LevelManager::UnloadScene() {
+    isLevelStanding = false;
     // An offer goes with its level.
     VipScene::instance().Leave();
     StartRoutine(Unload());

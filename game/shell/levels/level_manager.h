@@ -67,7 +67,8 @@ public:
     void VipNoThx();
     // Spends the current entry's VIP offer.
     void VipHasPlayed() const;
-    // Waits for the unload, then loads the current entry.
+    // Loads the current entry once the level before it has been unloaded. A level that still stands, one that
+    // no result has ended, is taken away at once, offer and all.
     engine::Routine RestartLevel();
 
 private:
@@ -84,9 +85,8 @@ private:
     // Spends the offer of the level that was played and points the counter at the next one.
     void MoveOn();
     void MakeWayForComingLevel();
-    // A standing offer holds its level, which no result ends: a reload takes that level away itself, as the
-    // offer's no-thanks does.
-    void LeaveStandingOffer();
+    // Unloads a level that still stands, for a reload, and leaves it as far as its results go.
+    void TakeLevelAway();
 
     // Whether the two rewarded buttons may act.
     bool adClick = true;
@@ -96,10 +96,12 @@ private:
     // Whether a level scene was already open at start-up.
     bool isGameSceneLoaded = false;
     bool isSceneUnloaded = false;
+    // Whether the level that the shell opened last is up, with no unload begun.
+    bool isLevelStanding = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
     // Whether the level that opened last has been left for the coming load: by its win, a skip, a video Next,
-    // its offer's no-thanks, or a reload over its offer.
+    // its offer's no-thanks, or a reload while it still stood.
     bool hasLeftLevel = false;
     bool hasInterstitialStarted = false;
 };

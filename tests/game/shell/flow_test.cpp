@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "engine/platform/preferences.h"
 #include "engine/tween/tween.h"
@@ -290,6 +291,39 @@ TEST(Shell, TheDebugRestartOverAStandingOfferReplaysItsLevelWithTheOfferSpent) {
         EXPECT_EQ(game.Stored("LevelCounter"), counter);
         EXPECT_EQ(game.Stored("isVipUnloctviptest"), 1);
         EXPECT_FALSE(Tweens::IsTargetRunning(*VipScene::instance().shine));
+    }
+}
+
+TEST(Shell, TheDebugRestartOfARunningLevelReplaysItAndALateResultOfItMovesNothing) {
+    const struct {
+        const char* way;
+        GameState state;
+        std::optional<GameState> lateResult;
+    } ways[] = {
+        {"ready", GameState::Ready, std::nullopt},
+        {"playing", GameState::GamePlay, std::nullopt},
+        {"playing, then won as it goes", GameState::GamePlay, GameState::Complete},
+        {"ready, then lost as it goes", GameState::Ready, GameState::Fail},
+    };
+    for (const auto& [way, state, lateResult] : ways) {
+        SCOPED_TRACE(way);
+        Playthrough game(
+            "Test", {.stored = {{"LevelCounter", 3}, {"CurrencyCounter", 50}}, .prepare = WithoutDialogs});
+        // Long enough for a video to be ready.
+        game.Wait(2);
+        GameManager::instance().UpdateGameState(state);
+        const Ref<Scene> restarted = Scenes::Find("Test");
+        RunState<GameDebugOptions>().RestartLevel();
+        if (lateResult) GameManager::instance().UpdateGameState(*lateResult);
+        game.CloseDialogs();
+        game.SecondsUntil(
+            [&] { return !restarted && !game.Level().empty() && game.State() == GameState::Ready; });
+        game.Wait(1);
+        EXPECT_FALSE(game.Shows("Loading"));
+        EXPECT_TRUE(game.Shows("Pick an ending"));
+        EXPECT_EQ(game.Stored("LevelCounter"), 3);
+        EXPECT_EQ(game.Stored("CurrencyCounter"), 50);
+        EXPECT_TRUE(game.Shows("Level 4"));
     }
 }
 
