@@ -24,7 +24,6 @@ void VipScene::Initilize() {
 
 void VipScene::Activate(const std::string& text, const Sprite& img) {
     isClicked = true;
-    isStanding = true;
     promotionalText->text = text;
     levelImg->sprite = img;
     ShellTweens::Keep(*shine, [this] {
@@ -37,8 +36,8 @@ void VipScene::Activate(const std::string& text, const Sprite& img) {
 }
 
 void VipScene::Leave() {
-    isClicked = false;
-    if (!std::exchange(isStanding, false)) return;
+    // Before the first offer of a run this shrinks a button that is hidden already.
+    if (!std::exchange(isClicked, false)) return;
     ShellTweens::Drop(*shine);
     ShellTweens::Drop(*noThxButton);
     TweenScale(*noThxButton, 0, 0.3f).Ease(Ease::OutBack).Delay(kNoThanksDelay);

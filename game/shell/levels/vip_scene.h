@@ -23,15 +23,12 @@ public:
     void NoThx();
     void IsWatched(bool isComplete);
 
-    // Whether an offer is up, from Activate until it leaves.
-    bool IsStanding() const { return isStanding; }
     // Takes the offer down, whichever way it or its level is left: its buttons stop acting and its shine
     // stops turning.
     void Leave();
 
 private:
-    // Whether the offer's buttons may act.
+    // Whether the offer's buttons may act: an offer stands from Activate until it leaves.
     bool isClicked = true;
     bool isCompleted = false;
-    bool isStanding = false;
 };
