@@ -3,6 +3,7 @@
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/levels/vip_scene.h"
 #include "game/shell/ui/loading_screen.h"
+#include "game/shell/ui/ui_manager.h"
 #include "tests/game/shell/shell_fixtures.h"
 
 namespace playtest {
@@ -79,11 +80,24 @@ TEST(Panels, TheSkipButtonWaitsItsFullTimeAtEveryFailAlsoAfterAQuickRetry) {
 }
 
 TEST(Panels, ASecondResultLeavesAButtonThatShowsAsItStands) {
-    for (const auto& [result, button] :
-         {std::pair(GameState::Fail, "SkipButton"), std::pair(GameState::Complete, "NextButton")}) {
+    const struct {
+        GameState result;
+        const char* button;
+        Ref<Object> UIManager::*object;
+    } cases[] = {{GameState::Fail, "SkipButton", &UIManager::failSkipButton},
+                 {GameState::Complete, "NextButton", &UIManager::winNoThxButton}};
+    for (const auto& [result, button, object] : cases) {
         SCOPED_TRACE(button);
         Playthrough game("Test", {.prepare = WithoutDialogs});
+        const auto scale = [object] { return (UIManager::instance().*object)->LocalScale().x; };
         GameManager::instance().UpdateGameState(result);
+        // Once it has begun to scale in, it goes on at once.
+        game.SecondsUntil([&] { return scale() > 0; });
+        GameManager::instance().UpdateGameState(result);
+        const float scaleAtSecondResult = scale();
+        game.Wait(kTwoFrames);
+        EXPECT_GT(scale(), scaleAtSecondResult);
+
         SecondsUntilPressable(game, button);
         GameManager::instance().UpdateGameState(result);
         game.Step();
