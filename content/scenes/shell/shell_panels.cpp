@@ -42,10 +42,17 @@ Object& AddTurnTarget(Object& parent, float degrees) {
     return target;
 }
 
+// Every button of the result panels acts through the one gate that knows whether the level has been left.
+void PressThroughGate(Button& button, LevelManager& levels, void (LevelManager::*press)()) {
+    button.onClick.Add(levels, [&levels, press] { levels.PressResultButton(press); });
+}
+
 void AddWinPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.completePanel = AddHiddenPanel<CompletePanel>(canvas, "CompletePanel");
     const WinLayout layout = LayOutWin(ui.completePanel->GetObject());
-    layout.next.onClick.Add(levels, &LevelManager::NextButton);
+    // A win that ends its level has paid and moved on already; one reported after its level ended has begun
+    // nothing, and its Next plays the level again.
+    PressThroughGate(layout.next, levels, &LevelManager::RetryButton);
     ui.winNoThxButton = layout.next.GetObject();
     ui.winReward = layout.reward;
     ui.winNoThxButton->SetLocalScale(0);
@@ -63,7 +70,7 @@ void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
                                         std::pair(&layout.videoRetry, &LevelManager::RestartButton),
                                         std::pair(&layout.videoNext, &LevelManager::VipNextButton),
                                         std::pair(&layout.skip, &LevelManager::SkipLevelButton)}) {
-        button->onClick.Add(levels, [&levels, press] { levels.PressResultButton(press); });
+        PressThroughGate(*button, levels, press);
     }
 
     levels.OnSceneLoadingComplete.Add(

@@ -220,14 +220,6 @@ void LevelManager::RetryButton() {
     RestartLevelButton();
 }
 
-void LevelManager::NextButton() {
-    if (hasLeftLevel) {
-        UIManager::instance().HideAllPanels();
-    } else {
-        RetryButton();
-    }
-}
-
 void LevelManager::RestartAll() {
     UnloadScene();
     StartRoutine(RestartLevel());

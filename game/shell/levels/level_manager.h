@@ -54,12 +54,9 @@ public:
     void VipNextButton();
 
     void RestartLevelButton();
-    // The fail panel's free retry: the same level again, under the loading overlay. Until it has loaded, the
-    // panels' buttons do nothing more.
+    // The free retry: the same level again, under the loading overlay. Until it has loaded, the panels'
+    // buttons do nothing more.
     void RetryButton();
-    // The win panel's Next. A win has already paid and begun the next load, so it only clears the screen; a
-    // win reported after the level ended otherwise has begun nothing, and it retries the level.
-    void NextButton();
     void RestartAll();
     void SkipLevelButton();
     void SkipLevelButtonWin();

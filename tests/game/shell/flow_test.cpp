@@ -416,7 +416,7 @@ TEST(Shell, AFailReportedWhileARetryLoadsLeavesTheCounterWithTheComingLevel) {
     }
 }
 
-TEST(Shell, AWinReportedAfterAFailPromisesNoCoinsAndItsNextReloadsUnderTheOverlay) {
+TEST(Shell, EveryWinsNextWaitsUnderTheOverlayAndAWinReportedAfterAFailPromisesNoCoins) {
     Playthrough game("Test", {.prepare = WithoutDialogs});
     game.TapButton("FailButton");
     EndLevelFromDebugPage(GameDebugOptions::GameState::Complete);
@@ -432,10 +432,15 @@ TEST(Shell, AWinReportedAfterAFailPromisesNoCoinsAndItsNextReloadsUnderTheOverla
     EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
     EXPECT_TRUE(game.Shows("Pick an ending"));
 
-    // A win that ends its level says what it pays.
+    // A win that ends its level says what it pays, and its Next waits for the coming level under the overlay
+    // as well.
     game.TapButton("CompleteButton");
     game.Wait(1);
     EXPECT_TRUE(game.Shows("+100"));
+    game.TapButton("NextButton");
+    game.Wait(kReactionSeconds);
+    EXPECT_TRUE(game.Shows("Loading"));
+    EXPECT_EQ(game.Level(), "");
 }
 
 class Referee : public MonoSingleton<Referee> {
