@@ -221,7 +221,8 @@ void LevelManager::RetryButton() {
 }
 
 void LevelManager::RestartAll() {
-    UnloadScene();
+    // A level that still stands is taken away by the reload itself.
+    if (!isLevelStanding) UnloadScene();
     StartRoutine(RestartLevel());
 }
 

@@ -199,6 +199,13 @@ TEST(Shell, TheOperationsThatNoPanelUsesWorkToo) {
     game.Wait(3);
     EXPECT_FALSE(first);
     EXPECT_EQ(game.Level(), "Test");
+    // Also once a reload has used up the go-ahead that the start gave.
+    const Ref<Scene> second = Scenes::Find("Test");
+    levels.RestartAll();
+    game.Wait(3);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(game.Level(), "Test");
+    EXPECT_EQ(game.State(), GameState::Ready);
 
     game.TapButton("FailButton");
     levels.SkipLevelButtonWin();
