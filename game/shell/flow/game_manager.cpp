@@ -75,7 +75,7 @@ void GameManager::UpdateGameState(GameState newGameState) {
 
 bool GameManager::EndsLevel(GameState result) const {
     const bool isResult = result == GameState::Complete || result == GameState::Fail;
-    // A level left without a result, by its offer's no-thanks or a restart over the offer, is already on its
+    // A level left without a result, by its offer's no-thanks or a restart while it stood, is already on its
     // way out: a result reported then would move the counter a second time.
     return isResult && check && !LevelManager::instance().HasLeftLevel();
 }
