@@ -6,9 +6,12 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "engine/platform/atomic_write.h"
 
 namespace engine {
 namespace {
@@ -81,19 +84,19 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
         }
     }
 
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
-    std::ofstream stream(file, std::ios::binary);
-    const auto write = [](void* to, void* data, int size) {
-        static_cast<std::ofstream*>(to)->write(static_cast<const char*>(data), size);
+    std::string png;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
     // Trying all five filters on every row would take longer than drawing the picture.
     constexpr int kFilterOnLeftPixel = 1;
     stbi_write_force_png_filter = kFilterOnLeftPixel;
-    const bool encoded =
-        stbi_write_png_to_func(write, &stream, width, height, kChannels, plain.data(), 0) != 0;
-    stream.close();
-    if (!encoded || !stream) {
+    if (stbi_write_png_to_func(append, &png, width, height, kChannels, plain.data(), 0) == 0)
+        throw std::runtime_error(fmt::format("Cannot encode {} as a PNG", file.string()));
+    // Replaced whole, so a link at the picture's name is never written through.
+    try {
+        WriteFileAtomically(file, png);
+    } catch (const std::system_error&) {
         throw std::runtime_error(fmt::format("Cannot write {}: choose a writable folder", file.string()));
     }
 }

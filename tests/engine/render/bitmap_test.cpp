@@ -21,5 +21,16 @@ TEST(Bitmap, APngReadBackHoldsTheColoursThatWereSaved) {
     EXPECT_THROW(Bitmap::LoadPng(folder.Path() / "missing.png"), std::runtime_error);
 }
 
+TEST(Bitmap, APictureSavedOverALinkReplacesTheLinkAndLeavesItsTargetAlone) {
+    const TemporaryFolder folder;
+    folder.Write("victim", "mine");
+    std::filesystem::create_symlink(folder.Path() / "victim", folder.Path() / "picture.png");
+    Bitmap(2, 2).SavePng(folder.Path() / "picture.png");
+
+    EXPECT_EQ(folder.Read("victim"), "mine");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "picture.png"));
+    EXPECT_EQ(Bitmap::LoadPng(folder.Path() / "picture.png").width, 2);
+}
+
 }  // namespace
 }  // namespace engine
