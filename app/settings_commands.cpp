@@ -54,6 +54,7 @@ bool Import(const std::filesystem::path& sheet, const PelkoFrameworkSettings& st
     const framework::TextAsset csv{sheet.string(), *text};
     PelkoFrameworkSettings settings = stored;
     if (!settings.ParseFromCsv(&csv)) return false;
+    engine::RemoveTemporariesLeftBeside(file);
     engine::WriteFileAtomically(file, settings.ToJson());
     WarnOfLosses(stored, settings);
     engine::Log::Info("Saved {}.", file.string());
