@@ -38,8 +38,8 @@ public:
 
 private:
     void Flush();
-    // Opens the file in output, to append to. False, after one notice, where something else stands in its
-    // place.
+    // Opens the file in output, to append to. Throws std::system_error where it cannot, as for a link or a
+    // folder in its place; false, after one notice, where it is some other file that is not a plain one.
     bool Open(std::optional<engine::OpenFile>& output);
     // Moves the full file aside. False, after one notice, where it cannot.
     bool Rotate();
