@@ -64,6 +64,8 @@ bool DataFolderLock::MayWrite() {
     try {
         state.lock = FileLock(File(), FileLock::Kind::NewFile);
         return true;
+    } catch (const FileLocked&) {
+        // Another copy, starting, locked the new file between its making and its locking here.
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::file_exists) throw;
     }
