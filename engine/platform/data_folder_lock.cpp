@@ -72,4 +72,12 @@ bool DataFolderLock::MayWrite() {
     return Lose();
 }
 
+bool DataFolderLock::MayWriteNow() {
+    try {
+        return MayWrite();
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 }  // namespace engine

@@ -25,5 +25,9 @@ void Take();
 // folder.
 bool MayWrite();
 
+// As MayWrite, but false where the lock cannot be held now, as on a full or read-only disk, instead of
+// throwing: for what a run may leave undone, such as the tidying and repairs that loading does in the folder.
+bool MayWriteNow();
+
 }  // namespace DataFolderLock
 }  // namespace engine

@@ -58,9 +58,13 @@ public:
     Store() {
         if (Application::DataFolder().empty()) return;
         file = Application::DataFolder() / "prefs.json";
-        // Before the store's first save, so no temporary of this run is among them.
-        RemoveTemporariesLeftBeside(file);
-        RemoveTemporariesLeftBeside(BackupFile());
+        // Without the lock, another copy may be saving here, or repairing the same files.
+        mayRepair = DataFolderLock::MayWriteNow();
+        if (mayRepair) {
+            // Before the store's first save, so no temporary of this run is among them.
+            RemoveTemporariesLeftBeside(file);
+            RemoveTemporariesLeftBeside(BackupFile());
+        }
         Load();
         Application::OnPhase(FramePhase::Save).Add(*this, &Store::SaveIfDue);
     }
@@ -131,8 +135,8 @@ private:
     bool SetAside(const fs::path& damaged, std::string_view remedy) {
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
-        fs::rename(damaged, aside, error);
-        if (error) {
+        if (mayRepair) fs::rename(damaged, aside, error);
+        if (!mayRepair || error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
                         remedy);
             file.clear();
@@ -144,8 +148,9 @@ private:
 
     // A kill between the two renames of a repair leaves the last good copy alone.
     void RestoreMissingFile() {
+        // Without the lock, the first save that takes it puts the last good copy back instead.
         std::error_code error;
-        fs::rename(BackupFile(), file, error);
+        if (mayRepair) fs::rename(BackupFile(), file, error);
         // The rename leaves no backup: the next save writes one again.
         isChanged = true;
         Log::Notice("{} was missing; using the last good copy.", file.string());
@@ -185,6 +190,8 @@ private:
     }
 
     fs::path file;
+    // The run holds the lock, so loading may set files aside and restore them.
+    bool mayRepair = false;
     Json values = Json::object();
     bool isChanged = false;
     std::optional<double> lastFailure;

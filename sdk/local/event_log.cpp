@@ -76,9 +76,8 @@ void EventLog::Flush() {
 }
 
 bool EventLog::Open(std::optional<engine::OpenFile>& output) {
-    // Whatever goes wrong here shows when the file is opened.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    // The folder is not made here: the lock was found in it, and one made again after its removal would hold
+    // none.
     // A link in the file's place is refused rather than followed, so the log never writes over the file that
     // the link points to.
     output.emplace(file, engine::OpenFile::Mode::Append);

@@ -25,8 +25,9 @@ engine::Task<std::optional<std::string>> LocalBackendApp::GetInstallationToken(b
 LocalRemoteValues::LocalRemoteValues() {
     if (engine::Application::DataFolder().empty()) return;
     cacheFile = engine::Application::DataFolder() / "remote_cache.json";
-    // Before the cache's first save, so no temporary of this run is among them.
-    engine::RemoveTemporariesLeftBeside(cacheFile);
+    // Before the cache's first save, so no temporary of this run is among them, and under the lock alone:
+    // another copy may be saving here.
+    if (engine::DataFolderLock::MayWriteNow()) engine::RemoveTemporariesLeftBeside(cacheFile);
     LoadCache();
 }
 

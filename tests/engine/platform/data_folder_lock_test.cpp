@@ -1,7 +1,13 @@
 #include "engine/platform/data_folder_lock.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/file_lock.h"
 #include "engine/platform/preferences.h"
@@ -111,6 +117,50 @@ TEST_F(DataFolderLockTest, ARunThatDidNotTakeTheLockTakesItAtItsFirstSave) {
     Application app({.dataFolder = Folder()});
     EXPECT_FALSE(DataFolderLock::MayWrite());
     EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
+}
+
+// Each file as loading would repair it, and a temporary that a killed run of the same number left.
+TEST_F(DataFolderLockTest, LoadingTouchesNothingInAFolderThatAnotherCopyHolds) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::optional<std::string> backup;
+    };
+    const std::string good = R"({"level": 3})";
+    const Case cases[] = {
+        {"a missing file beside a good backup", std::nullopt, good},
+        {"a damaged file beside a good backup", "{", good},
+        {"a damaged lone backup", std::nullopt, "{"},
+    };
+    const std::string leftTemporary = fmt::format("prefs.json.{}-0.tmp", getpid());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        const auto write = [&](const std::string& name, const std::optional<std::string>& text) {
+            if (text) folder.Write("game/" + name, *text);
+        };
+        write("prefs.json", test.file);
+        write("prefs.json.bak", test.backup);
+        write(leftTemporary, "");
+        const FileLock anotherCopy(LockFile());
+        {
+            Application app({.dataFolder = Folder()});
+            Play(app);
+        }
+        EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder()))
+            names.push_back(entry.path().filename().string());
+        std::vector<std::string> expected = {"lock", leftTemporary};
+        if (test.file) expected.emplace_back("prefs.json");
+        if (test.backup) expected.emplace_back("prefs.json.bak");
+        std::ranges::sort(names);
+        std::ranges::sort(expected);
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(folder.Read("game/prefs.json"), test.file.value_or(""));
+        EXPECT_EQ(folder.Read("game/prefs.json.bak"), test.backup.value_or(""));
+    }
 }
 
 }  // namespace

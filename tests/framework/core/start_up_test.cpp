@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/platform/file_lock.h"
 #include "engine/platform/preferences.h"
@@ -224,16 +229,22 @@ TEST_F(StartUp, NoKeyOrTokenReachesTheLogOrTheDisk) {
     }
 }
 
+// Not even the temporaries that a killed run of the same number left are swept.
 TEST_F(StartUp, SavesNothingInADataFolderThatAnotherCopyHolds) {
     for (const bool isHeld : {true, false}) {
         SCOPED_TRACE(isHeld ? "held by another copy" : "free");
         std::optional<engine::FileLock> anotherCopy;
         if (isHeld) anotherCopy.emplace(folder.Path() / "lock");
+        const std::vector<std::string> leftTemporaries = {fmt::format("remote_cache.json.{}-0.tmp", getpid()),
+                                                          fmt::format("prefs.json.{}-0.tmp", getpid())};
+        for (const std::string& temporary : leftTemporaries) folder.Write(temporary, "");
         Start();
         PelkoFramework::TrackCrash(std::runtime_error("Test"));
         Wait(1);
         for (const char* file : {"events.jsonl", "remote_cache.json", "prefs.json"})
             EXPECT_EQ(std::filesystem::exists(folder.Path() / file), !isHeld) << file;
+        for (const std::string& temporary : leftTemporaries)
+            EXPECT_EQ(std::filesystem::exists(folder.Path() / temporary), isHeld) << temporary;
         EXPECT_EQ(log.Take(engine::LogLevel::Notice, "Another copy of the program keeps its files in"),
                   isHeld ? 1 : 0);
     }
