@@ -111,7 +111,7 @@ private:
         // is touched, and nothing is saved over them.
         for (const Reading* reading : {&stored, &backup}) {
             if (reading->found != Found::NoAccess) continue;
-            Log::Notice("{} cannot be read ({}); {}, and saving nothing until it can.",
+            Log::Notice("{} cannot be read ({}); {}, and saving nothing: make it readable, then start again.",
                         reading->file.string(), reading->cause, remedy);
             file.clear();
             return;

@@ -176,8 +176,9 @@ TEST_F(Store, AFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
             app.Step(kOneFrame);
             app.Step(10);
         }
-        EXPECT_EQ(log.Take(LogLevel::Notice, fmt::format("cannot be read ({}); {}, and saving nothing",
-                                                         std::strerror(EACCES), test.remedy)),
+        EXPECT_EQ(log.Take(LogLevel::Notice,
+                           fmt::format("cannot be read ({}); {}, and saving nothing: make it readable",
+                                       std::strerror(EACCES), test.remedy)),
                   1);
         EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "a file was called damaged, or a save was tried";
         for (const fs::path& file : unreadable) fs::permissions(file, fs::perms::owner_read);
