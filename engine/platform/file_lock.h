@@ -16,12 +16,10 @@ class FileLock {
 public:
     enum class Kind {
         // A file, made if missing. Holds nothing where the folder cannot be written and the file is missing,
-        // as
-        // on a read-only or full disk, where nothing can be saved either.
+        // as on a read-only or full disk, where nothing can be saved either.
         File,
         // A file that the lock makes: one already in its place fails with EEXIST, so no other process has
-        // held
-        // it before.
+        // held it before.
         NewFile,
         // An existing folder, which outlives the files that are replaced in it. Waits while another holds it.
         Folder,
