@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -123,7 +125,7 @@ private:
             return;
         }
         isChanged = true;
-        if (!SetAside(file, remedy)) return;
+        if (!SetAside(file, remedy) || !mayRepair) return;
         // This needs no room on the disk, so even a run that cannot save leaves the next its store in place,
         // and not a missing file to restore.
         std::error_code error;
@@ -131,12 +133,20 @@ private:
     }
 
     // Moves a damaged file to an unused name beside it, or saves nothing if it cannot, which would write over
-    // it.
+    // it. Without the lock, another copy may be repairing the same file: the first save that takes the lock
+    // moves it then.
     bool SetAside(const fs::path& damaged, std::string_view remedy) {
+        if (mayRepair) return MoveAside(damaged, remedy);
+        Log::Notice("{} is damaged; {}, and it is set aside at the first save.", damaged.string(), remedy);
+        awaitingSetAside.push_back(damaged);
+        return true;
+    }
+
+    bool MoveAside(const fs::path& damaged, std::string_view remedy) {
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
-        if (mayRepair) fs::rename(damaged, aside, error);
-        if (!mayRepair || error) {
+        fs::rename(damaged, aside, error);
+        if (error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
                         remedy);
             file.clear();
@@ -175,6 +185,9 @@ private:
                 file.clear();
                 return;
             }
+            for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
+                if (!MoveAside(damaged, "keeping what has been played since")) return;
+            }
             const std::string text = Text(2) + '\n';
             WriteFileAtomically(file, text);
             WriteFileAtomically(BackupFile(), text);
@@ -192,6 +205,8 @@ private:
     fs::path file;
     // The run holds the lock, so loading may set files aside and restore them.
     bool mayRepair = false;
+    // Damaged files that loading found without the lock.
+    std::vector<fs::path> awaitingSetAside;
     Json values = Json::object();
     bool isChanged = false;
     std::optional<double> lastFailure;

@@ -79,6 +79,31 @@ TEST_F(DataFolderLockTest, ALockFileThatCannotBeMadeAtTheStartIsTakenByTheFirstS
     }
 }
 
+// A damaged store found before the lock can be had is set aside by the save that takes it, and the run's
+// progress is kept.
+TEST_F(DataFolderLockTest, ADamagedStoreFoundWithoutTheLockIsSetAsideByTheFirstSaveThatTakesIt) {
+    fs::create_directory(Folder());
+    folder.Write("game/prefs.json", "{");
+    folder.Write("game/prefs.json.bak", R"({"level": 3})");
+    const FileModesObeyed obeyed;
+    fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
+    {
+        Application app({.dataFolder = Folder()});
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "is damaged; using the last good copy"), 1);
+        Play(app);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
+
+        fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::add);
+        Play(app, kPastTheRetry);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "was damaged and is now prefs.json.damaged"), 1);
+        EXPECT_TRUE(IsLocked());
+    }
+    EXPECT_EQ(folder.Read("game/prefs.json.damaged"), "{");
+    const Application app({.dataFolder = Folder()});
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
 // As the README allows, to start afresh.
 TEST_F(DataFolderLockTest, AFolderRemovedWhileTheRunPlaysIsLockedAgainBeforeTheNextSave) {
     for (const bool anotherCopyStarts : {false, true}) {
