@@ -76,8 +76,8 @@ void EventLog::Flush() {
 }
 
 bool EventLog::Open(std::optional<engine::OpenFile>& output) {
-    // The folder is not made here: the lock was found in it, and one made again after its removal would hold
-    // none.
+    // No folder is made here: asking for the lock made it again, with the lock in it, had it gone.
+    //
     // A link in the file's place is refused rather than followed, so the log never writes over the file that
     // the link points to.
     output.emplace(file, engine::OpenFile::Mode::Append);
