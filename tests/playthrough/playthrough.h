@@ -10,7 +10,7 @@
 #include "app/game_run.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "game/shell/flow/game_state.h"
+#include "game/shell/core/game_state.h"
 
 namespace playtest {
 

@@ -5,8 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/tween/object_tweens.h"
+#include "game/shell/core/game_state.h"
 #include "game/shell/data/stored_counter.h"
-#include "game/shell/flow/game_state.h"
 #include "game/shell/haptics/vibration_controller.h"
 #include "game/shell/input/mini_game_controller.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 
 // The player's coins, with their label. The balance may go below zero, and stops at the limits of int.
 class CurrencyManager : public MonoSingleton<CurrencyManager> {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "game/shell/flow/game_state.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/game_state.h"
+#include "game/shell/core/mono_singleton.h"
 
 class InputHandler;
 

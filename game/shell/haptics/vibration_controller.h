@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 
 // Plays haptic presets: on an iPhone only, and only while the player's setting is on.
 class VibrationController : public MonoSingleton<VibrationController> {

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/maths.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 
 // Polls the primary pointer once a frame, before the mini-games' updates and whatever the game state.
 class InputHandler : public MonoSingleton<InputHandler> {

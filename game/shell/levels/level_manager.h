@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 #include "game/shell/levels/level_asset.h"
 
 class LevelCounterController;

@@ -4,7 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 
 // The offer that stands before a VIP level: a rewarded video opens the level, no-thanks skips it.
 class VipScene : public MonoSingleton<VipScene> {

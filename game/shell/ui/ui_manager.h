@@ -4,8 +4,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "game/shell/flow/game_state.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/game_state.h"
+#include "game/shell/core/mono_singleton.h"
 #include "game/shell/ui/panels.h"
 
 // Swaps the panels as the game state changes.

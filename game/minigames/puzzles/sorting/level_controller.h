@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/minigames/common/level_states.h"
-#include "game/shell/flow/mono_singleton.h"
+#include "game/shell/core/mono_singleton.h"
 
 // A prototype without an ending: items are dragged to the sort areas that bear their names.
 namespace MiniGames::Sorting {

@@ -1,4 +1,4 @@
-#include "game/shell/flow/game_state.h"
+#include "game/shell/core/game_state.h"
 
 #include <array>
 
