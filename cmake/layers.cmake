@@ -20,6 +20,28 @@ function(pelko_add_layer folder)
     add_library(pelko_${folder} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_link_libraries(pelko_${folder} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     pelko_configure_target(pelko_${folder})
+    set_property(GLOBAL APPEND PROPERTY PELKO_LAYERS ${folder})
+endfunction()
+
+# Lets the build fail on an include that runs up the layers, in the order in which they were added. It runs
+# again whenever a source file of a layer changes.
+function(pelko_check_layers)
+    get_property(layers GLOBAL PROPERTY PELKO_LAYERS)
+    set(sources)
+    foreach(layer IN LISTS layers)
+        file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${layer}/*.h ${layer}/*.cpp)
+        list(APPEND sources ${layer_sources})
+    endforeach()
+    list(JOIN layers "," order)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake)
+    set(stamp ${PROJECT_BINARY_DIR}/layers_checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D LAYERS=${order} -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${sources} ${script}
+        COMMENT "Checking that each layer includes only the layers below it"
+        VERBATIM)
+    add_custom_target(pelko_layers_checked ALL DEPENDS ${stamp})
 endfunction()
 
 function(pelko_add_program name)
