@@ -7,10 +7,10 @@
 
 namespace content {
 
-// Low on the right, over the player's side of the set and away from the limbs that reach. The hand hangs
-// below and to the right of its fingertip: even lifted, it ends inside the right edge of every screen, which
-// is always as wide as the reference canvas, and it stays above "Tap to start", the task banner and the
-// coach's banner that takes its place.
+// Low on the right and away from the limbs that reach: over the player in LegTouch and Dokelette, over the
+// partner who watches in HandHold and BlindLick. The hand hangs below and to the right of its fingertip: even
+// lifted, it ends inside the right edge of every screen, which is always as wide as the reference canvas, and
+// it stays above "Tap to start", the task banner and the coach's banner that takes its place.
 inline constexpr Placement kCoachedHand{.anchor = anchor::kBottom, .at = {116, 360}};
 
 // What the coach reads from a level that is played by holding a finger down while nobody looks.

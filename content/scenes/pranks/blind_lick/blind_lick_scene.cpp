@@ -78,10 +78,11 @@ void AddLesson(Object& hud, const CharacterController& input) {
                        .isInPlay = isInPlay,
                        .isWatched = isWatched,
                        .isPranking = [&] { return people.PlayerVisual().lookAtIK->positionWeight > 0; }});
+    // Until the first lick, and never under the warning: a hold then is the one move that loses.
     Object& hand = art::HoldHint(hud, kCoachedHand, "");
     hand.SetActive(false);
-    EachFrame(input.GetObject(), [&, isInPlay] {
-        hand.SetActive(isInPlay() && input.progressBar->progressbar->FillAmount() == 0);
+    EachFrame(input.GetObject(), [&, isInPlay, isWatched] {
+        hand.SetActive(isInPlay() && !isWatched() && input.progressBar->progressbar->FillAmount() == 0);
     });
 }
 

@@ -58,6 +58,32 @@ TEST(BlindLick, ThePartnerLooksForTwoSecondsInSeven) {
     EXPECT_NEAR(game.SecondsUntil([&] { return !parlour.input.IsLooking(); }), 2, kTwoFrames);
 }
 
+// The hand that asks for a hold leaves while the banner warns, comes back when she looks away, and is done
+// with the first lick.
+TEST(BlindLick, TheHandAsksForAHoldOnlyWhileItIsSafe) {
+    Parlour parlour;
+    Playthrough& game = parlour.game;
+    game.Tap(game.ScreenCentre());
+    const Object* hint = Scenes::FindObject("HoldHint");
+    ASSERT_TRUE(hint);
+    const Object& hand = *hint;
+    int warnedFrames = 0;
+    int invitedAfterAWarning = 0;
+    // A whole look and the stretch after it, with the bar empty.
+    while (game.Now() < 9) {
+        game.Step();
+        const bool isWarned = game.Shows("Wait! She's looking!");
+        warnedFrames += isWarned;
+        invitedAfterAWarning += warnedFrames > 0 && hand.IsActiveInHierarchy();
+        ASSERT_NE(hand.IsActiveInHierarchy(), isWarned) << "at " << game.Now() << " s";
+    }
+    EXPECT_GT(warnedFrames, 0);
+    EXPECT_GT(invitedAfterAWarning, 0);
+    game.Drag(game.ScreenCentre(), game.ScreenCentre(), 0.5f);
+    ASSERT_GT(parlour.bar.FillAmount(), 0);
+    EXPECT_FALSE(hand.IsActiveInHierarchy());
+}
+
 TEST(BlindLick, FillingTheBarUnderHerEyesLosesAndOffersNoChoice) {
     Parlour parlour;
     Playthrough& game = parlour.game;
