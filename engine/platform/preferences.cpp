@@ -146,6 +146,8 @@ private:
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
         fs::rename(damaged, aside, error);
+        // Removed by the player, alone or with the folder, since loading found it: nothing is left to keep.
+        if (error == std::errc::no_such_file_or_directory) return true;
         if (error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
                         remedy);
