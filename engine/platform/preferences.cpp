@@ -180,6 +180,35 @@ private:
         if (isChanged && !file.empty() && mayTry) Save();
     }
 
+    // Loading refuses a file larger than any store, which would cost the next run all of its progress: the
+    // largest values are left out until the rest fits. They are dropped from this run too, which so goes on
+    // as the next will start.
+    std::string TextThatFits() {
+        std::string text = Text(2) + '\n';
+        while (text.size() > kLargestFileBytes) {
+            const std::string key = LargestEntry();
+            values.erase(key);
+            Log::Notice("The value of {} is too large to save; it is left out of {}.", key, file.string());
+            text = Text(2) + '\n';
+        }
+        return text;
+    }
+
+    // The key whose entry takes the most room in the file.
+    std::string LargestEntry() const {
+        std::string largest;
+        std::size_t mostBytes = 0;
+        for (const auto& [key, value] : values.items()) {
+            const std::size_t bytes =
+                key.size() + value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
+            if (bytes >= mostBytes) {
+                largest = key;
+                mostBytes = bytes;
+            }
+        }
+        return largest;
+    }
+
     void Save() {
         try {
             if (!DataFolderLock::MayWrite()) {
@@ -190,7 +219,7 @@ private:
             for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
                 if (!MoveAside(damaged, "keeping what has been played since")) return;
             }
-            const std::string text = Text(2) + '\n';
+            const std::string text = TextThatFits();
             WriteFileAtomically(file, text);
             WriteFileAtomically(BackupFile(), text);
             isChanged = false;

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The player's stored values: prefs.json in the data folder, or memory alone if the run has none.
-// A frame's writes reach the disk together and atomically. A value of the wrong type reads as absent.
+// A frame's writes reach the disk together and atomically, and never make a file larger than loading reads:
+// the largest values are left out instead. A value of the wrong type reads as absent.
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/open_file.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/temporary_folder.h"
@@ -198,6 +199,27 @@ TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
     EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.damaged"));
+}
+
+// Values that would make the file larger than loading reads are left out, largest first, and the rest of the
+// progress is read back. Quotes, escaped, take twice their room in the file.
+TEST_F(Store, AValueThatWouldNotBeReadBackIsLeftOutOfTheSave) {
+    {
+        Application app = Start();
+        Preferences::SetInt("level", 3);
+        Preferences::SetString("huge", std::string(kLargestFileBytes / 2 + 1, '"'));
+        Preferences::SetString("diary", std::string(kLargestFileBytes / 4, 'a'));
+        app.Step(kOneFrame);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "The value of huge is too large to save"), 1);
+        EXPECT_FALSE(Preferences::HasKey("huge")) << "the run goes on as the next will start";
+        Preferences::SetInt("level", 4);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
+    EXPECT_LE(fs::file_size(folder.Path() / "prefs.json"), kLargestFileBytes);
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_EQ(Preferences::GetString("diary").size(), kLargestFileBytes / 4);
+    EXPECT_FALSE(Preferences::HasKey("huge"));
 }
 
 // The names of the temporaries made in the folder while the action ran, in the order they were made. The
