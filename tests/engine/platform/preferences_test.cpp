@@ -80,6 +80,48 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsAbsent) {
     EXPECT_EQ(Preferences::GetInt("int"), 1);
 }
 
+// As a hand edit leaves them. Read as absent, the value would be lost to the first save that replaces it, in
+// both copies; what reads as it did is replaced in place.
+TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int level;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"a real", R"({"level": 7.0, "coins": 5})", 0, true},
+        {"text", R"({"level": "7", "coins": 5})", 0, true},
+        {"a flag", R"({"level": true, "coins": 5})", 0, true},
+        {"a nested value", R"({"level": [7], "coins": 5})", 0, true},
+        {"a number beyond an int", R"({"level": 4294967297, "coins": 5})", 0, true},
+        {"an int", R"({"level": 7, "coins": 5})", 7, false},
+        {"an int after a byte-order mark", "\xEF\xBB\xBF{\"level\": 7, \"coins\": 5}", 7, false},
+        {"an int in lines ended by CRLF", "{\r\n\"level\": 7,\r\n\"coins\": 5\r\n}\r\n", 7, false},
+        {"an int that a duplicate key replaces", R"({"level": "7", "level": 7, "coins": 5})", 7, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder here;
+        here.Write("prefs.json", test.text);
+        here.Write("prefs.json.bak", test.text);
+        {
+            Application app({.dataFolder = here.Path()});
+            EXPECT_EQ(Preferences::GetInt("level"), test.level);
+            Preferences::SetInt("level", test.level + 1);
+            app.Step(kOneFrame);
+        }
+        EXPECT_EQ(log.Take(LogLevel::Notice, "holds a value of level that cannot be read"),
+                  test.isKept ? 1 : 0);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was damaged and is now prefs.json.damaged"),
+                  test.isKept ? 1 : 0);
+        EXPECT_EQ(here.Read("prefs.json.damaged"), test.isKept ? test.text : "");
+        const Application app({.dataFolder = here.Path()});
+        EXPECT_EQ(Preferences::GetInt("level"), test.level + 1);
+        EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    }
+}
+
 TEST_F(Store, ValuesNestedHowEverDeepAreNeverWalked) {
     constexpr std::size_t kDepth = 1 << 20;
     folder.Write("prefs.json",
