@@ -88,9 +88,12 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         std::string text;
         int level;
         bool isKept;
+        // As a kill in a repair leaves it: loading puts the backup in the file's place.
+        bool isOnlyInBackup = false;
     };
     const Case cases[] = {
         {"a real", R"({"level": 7.0, "coins": 5})", 0, true},
+        {"a real in the backup of a missing file", R"({"level": 7.0, "coins": 5})", 0, true, true},
         {"text", R"({"level": "7", "coins": 5})", 0, true},
         {"a flag", R"({"level": true, "coins": 5})", 0, true},
         {"a nested value", R"({"level": [7], "coins": 5})", 0, true},
@@ -103,7 +106,7 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const TemporaryFolder here;
-        here.Write("prefs.json", test.text);
+        if (!test.isOnlyInBackup) here.Write("prefs.json", test.text);
         here.Write("prefs.json.bak", test.text);
         {
             Application app({.dataFolder = here.Path()});
@@ -111,7 +114,8 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
             Preferences::SetInt("level", test.level + 1);
             app.Step(kOneFrame);
         }
-        EXPECT_EQ(log.Take(LogLevel::Notice, "holds a value of level that cannot be read"),
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was missing"), test.isOnlyInBackup ? 1 : 0);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json holds a value of level that cannot be read"),
                   test.isKept ? 1 : 0);
         EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was damaged and is now prefs.json.damaged"),
                   test.isKept ? 1 : 0);
