@@ -15,7 +15,8 @@ enum class LogLevel { Info, Warning, Notice, Error };
 namespace Log {
 
 void Write(LogLevel level, std::string_view line);
-// Writes a line to the standard error stream, labelled with its level.
+// Writes a line to the standard error stream, labelled with its level. A stream that nobody reads any more,
+// as a closed terminal, loses the line and never ends the run.
 void Print(LogLevel level, std::string_view line);
 
 template <class... Args>

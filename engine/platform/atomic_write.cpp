@@ -60,6 +60,9 @@ bool IsLeftTemporary(std::string_view name, std::string_view fileName) {
 }  // namespace
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
+    // No run could read it back.
+    if (contents.size() > kLargestFileBytes)
+        throw std::system_error(std::make_error_code(std::errc::file_too_large), file.string());
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const OpenFile output = CreateTemporaryBeside(file);
     try {

@@ -7,7 +7,7 @@ namespace engine {
 
 // Replaces a file so that a kill at any instant leaves the old or the new contents, never a mixture.
 // Makes missing folders. A link at the file's place is replaced, not followed. Throws std::system_error and
-// leaves the old file if it cannot.
+// leaves the old file if it cannot, or if the contents are larger than any file is read (kLargestFileBytes).
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // Removes the temporaries that WriteFileAtomically left beside the file in processes that were killed. For a

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,6 +34,16 @@ struct Reading {
     // Why the file cannot be read, when it cannot.
     std::string cause;
 };
+
+// What a value holds, as the getters read it: a value of another kind reads as absent.
+enum class Kind { Int, String, Other };
+
+Kind KindOf(const Json& value) {
+    if (value.is_string()) return Kind::String;
+    const bool isInt = value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
+                       value.get<double>() <= std::numeric_limits<int>::max();
+    return isInt ? Kind::Int : Kind::Other;
+}
 
 Reading ReadStore(const fs::path& file) {
     std::error_code error;
@@ -83,6 +94,7 @@ public:
     void Set(std::string_view key, Json value) {
         const Json* present = Find(key);
         if (present && present->is_number_float() == value.is_number_float() && *present == value) return;
+        if (present && KindOf(*present) != KindOf(value)) KeepFileHolding(key);
         values[std::string(key)] = std::move(value);
         isChanged = true;
     }
@@ -99,16 +111,28 @@ public:
 private:
     fs::path BackupFile() const { return file.string() + ".bak"; }
 
+    // The value there reads as absent, and the next save would write over the only bytes of it: the file that
+    // holds it is set aside first, as a damaged one is, where the player can find it.
+    void KeepFileHolding(std::string_view key) {
+        if (file.empty()) return;
+        Log::Notice("{} holds a value of {} that cannot be read; it is set aside at the next save.",
+                    valuesFile.string(), key);
+        if (std::ranges::find(awaitingSetAside, valuesFile) == awaitingSetAside.end())
+            awaitingSetAside.push_back(valuesFile);
+    }
+
     void Load() {
         Reading stored = ReadStore(file);
         if (stored.found == Found::Values) {
             values = std::move(stored.values);
+            valuesFile = file;
             return;
         }
         Reading backup = ReadStore(BackupFile());
         const bool hasBackup = backup.found == Found::Values;
         const char* remedy = hasBackup ? "using the last good copy" : "starting afresh";
         values = std::move(backup.values);
+        valuesFile = BackupFile();
         // A file that cannot be read is not damaged, and may hold the only copy of the progress: neither file
         // is touched, and nothing is saved over them.
         for (const Reading* reading : {&stored, &backup}) {
@@ -130,6 +154,7 @@ private:
         // and not a missing file to restore.
         std::error_code error;
         if (hasBackup) fs::rename(BackupFile(), file, error);
+        if (hasBackup && !error) valuesFile = file;
     }
 
     // Moves a damaged file to an unused name beside it, or saves nothing if it cannot, which would write over
@@ -146,6 +171,8 @@ private:
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
         fs::rename(damaged, aside, error);
+        // Removed by the player, alone or with the folder, since loading found it: nothing is left to keep.
+        if (error == std::errc::no_such_file_or_directory) return true;
         if (error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
                         remedy);
@@ -161,6 +188,7 @@ private:
         // Without the lock, the first save that takes it puts the last good copy back instead.
         std::error_code error;
         if (mayRepair) fs::rename(BackupFile(), file, error);
+        if (mayRepair && !error) valuesFile = file;
         // The rename leaves no backup: the next save writes one again.
         isChanged = true;
         Log::Notice("{} was missing; using the last good copy.", file.string());
@@ -178,6 +206,35 @@ private:
         if (isChanged && !file.empty() && mayTry) Save();
     }
 
+    // Loading refuses a file larger than any store, which would cost the next run all of its progress: the
+    // largest values are left out until the rest fits. They are dropped from this run too, which so goes on
+    // as the next will start.
+    std::string TextThatFits() {
+        std::string text = Text(2) + '\n';
+        while (text.size() > kLargestFileBytes) {
+            const std::string key = LargestEntry();
+            values.erase(key);
+            Log::Notice("The value of {} is too large to save; it is left out of {}.", key, file.string());
+            text = Text(2) + '\n';
+        }
+        return text;
+    }
+
+    // The key whose entry takes the most room in the file.
+    std::string LargestEntry() const {
+        std::string largest;
+        std::size_t mostBytes = 0;
+        for (const auto& [key, value] : values.items()) {
+            const std::size_t bytes =
+                key.size() + value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
+            if (bytes >= mostBytes) {
+                largest = key;
+                mostBytes = bytes;
+            }
+        }
+        return largest;
+    }
+
     void Save() {
         try {
             if (!DataFolderLock::MayWrite()) {
@@ -188,10 +245,11 @@ private:
             for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
                 if (!MoveAside(damaged, "keeping what has been played since")) return;
             }
-            const std::string text = Text(2) + '\n';
+            const std::string text = TextThatFits();
             WriteFileAtomically(file, text);
             WriteFileAtomically(BackupFile(), text);
             isChanged = false;
+            valuesFile = file;
             lastFailure.reset();
         } catch (const std::system_error& error) {
             if (!lastFailure) {
@@ -205,33 +263,31 @@ private:
     fs::path file;
     // The run holds the lock, so loading may set files aside and restore them.
     bool mayRepair = false;
-    // Damaged files that loading found without the lock.
+    // The file that holds the values as loaded, or as last saved.
+    fs::path valuesFile;
+    // Files to keep before the next save writes over them: damaged ones that loading found without the lock,
+    // and those holding values that cannot be read.
     std::vector<fs::path> awaitingSetAside;
     Json values = Json::object();
     bool isChanged = false;
     std::optional<double> lastFailure;
 };
 
-bool HoldsInt(const Json& value) {
-    return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
-           value.get<double>() <= std::numeric_limits<int>::max();
-}
-
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Json* value = RunState<Store>().Find(key);
-    return value && HoldsInt(*value) ? value->get<int>() : fallback;
+    return value && KindOf(*value) == Kind::Int ? value->get<int>() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const Json* value = RunState<Store>().Find(key);
-    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+    return value && KindOf(*value) == Kind::String ? value->get<std::string>() : std::string(fallback);
 }
 
 bool Preferences::HasKey(std::string_view key) {
     const Json* value = RunState<Store>().Find(key);
-    return value && (value->is_string() || HoldsInt(*value));
+    return value && KindOf(*value) != Kind::Other;
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

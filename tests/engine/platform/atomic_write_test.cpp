@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <string>
+#include <system_error>
 
+#include "engine/platform/open_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -79,6 +81,22 @@ TEST(WriteFileAtomically, TwoWritersAtOnceEachReplaceTheWholeFile) {
     }
     const std::string written = folder.Read("prefs.json");
     EXPECT_TRUE(written == std::string(1 << 12, 'a') || written == std::string(1 << 12, 'b'));
+}
+
+TEST(WriteFileAtomically, RefusesAFileLargerThanAnyThatIsReadBack) {
+    const TemporaryFolder folder;
+    folder.Write("cache.json", "old");
+    for (const std::uintmax_t size : {engine::kLargestFileBytes + 1, engine::kLargestFileBytes}) {
+        const bool isReadBack = size <= engine::kLargestFileBytes;
+        try {
+            engine::WriteFileAtomically(folder.Path() / "cache.json", std::string(size, ' '));
+            EXPECT_TRUE(isReadBack) << size;
+        } catch (const std::system_error& error) {
+            EXPECT_FALSE(isReadBack) << size;
+            EXPECT_EQ(error.code(), std::errc::file_too_large);
+        }
+        EXPECT_EQ(fs::file_size(folder.Path() / "cache.json"), isReadBack ? size : 3) << size;
+    }
 }
 
 }  // namespace

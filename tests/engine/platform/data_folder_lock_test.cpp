@@ -80,28 +80,37 @@ TEST_F(DataFolderLockTest, ALockFileThatCannotBeMadeAtTheStartIsTakenByTheFirstS
 }
 
 // A damaged store found before the lock can be had is set aside by the save that takes it, and the run's
-// progress is kept.
+// progress is kept. One that the player removed meanwhile, alone or with the folder, needs no setting aside.
 TEST_F(DataFolderLockTest, ADamagedStoreFoundWithoutTheLockIsSetAsideByTheFirstSaveThatTakesIt) {
-    fs::create_directory(Folder());
-    folder.Write("game/prefs.json", "{");
-    folder.Write("game/prefs.json.bak", R"({"level": 3})");
-    const FileModesObeyed obeyed;
-    fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
-    {
-        Application app({.dataFolder = Folder()});
-        EXPECT_EQ(Preferences::GetInt("level"), 3);
-        EXPECT_EQ(log.Take(LogLevel::Notice, "is damaged; using the last good copy"), 1);
-        Play(app);
-        EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
+    enum class Removed { Nothing, TheFile, TheFolder };
+    for (const Removed removed : {Removed::Nothing, Removed::TheFile, Removed::TheFolder}) {
+        SCOPED_TRACE(removed == Removed::Nothing ? "kept" : removed == Removed::TheFile ? "file" : "folder");
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        folder.Write("game/prefs.json", "{");
+        folder.Write("game/prefs.json.bak", R"({"level": 3})");
+        const FileModesObeyed obeyed;
+        fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::remove);
+        {
+            Application app({.dataFolder = Folder()});
+            EXPECT_EQ(Preferences::GetInt("level"), 3);
+            EXPECT_EQ(log.Take(LogLevel::Notice, "is damaged; using the last good copy"), 1);
+            Play(app);
+            EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1);
 
-        fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::add);
-        Play(app, kPastTheRetry);
-        EXPECT_EQ(log.Take(LogLevel::Notice, "was damaged and is now prefs.json.damaged"), 1);
-        EXPECT_TRUE(IsLocked());
+            fs::permissions(Folder(), fs::perms::owner_write, fs::perm_options::add);
+            if (removed == Removed::TheFile) fs::remove(Folder() / "prefs.json");
+            if (removed == Removed::TheFolder) fs::remove_all(Folder());
+            Play(app, kPastTheRetry);
+            EXPECT_EQ(log.Take(LogLevel::Notice, "was damaged and is now prefs.json.damaged"),
+                      removed == Removed::Nothing ? 1 : 0);
+            EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "the save was refused";
+            EXPECT_TRUE(IsLocked());
+        }
+        EXPECT_EQ(folder.Read("game/prefs.json.damaged"), removed == Removed::Nothing ? "{" : "");
+        const Application app({.dataFolder = Folder()});
+        EXPECT_EQ(Preferences::GetInt("level"), 5);
     }
-    EXPECT_EQ(folder.Read("game/prefs.json.damaged"), "{");
-    const Application app({.dataFolder = Folder()});
-    EXPECT_EQ(Preferences::GetInt("level"), 5);
 }
 
 // As the README allows, to start afresh.

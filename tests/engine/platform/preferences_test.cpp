@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/open_file.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/temporary_folder.h"
@@ -77,6 +78,52 @@ TEST_F(Store, AValueOfTheWrongTypeReadsAsAbsent) {
         EXPECT_EQ(Preferences::GetInt(key, -5), -5) << key;
     EXPECT_EQ(Preferences::GetString("int", "none"), "none");
     EXPECT_EQ(Preferences::GetInt("int"), 1);
+}
+
+// As a hand edit leaves them. Read as absent, the value would be lost to the first save that replaces it, in
+// both copies; what reads as it did is replaced in place.
+TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int level;
+        bool isKept;
+        // As a kill in a repair leaves it: loading puts the backup in the file's place.
+        bool isOnlyInBackup = false;
+    };
+    const Case cases[] = {
+        {"a real", R"({"level": 7.0, "coins": 5})", 0, true},
+        {"a real in the backup of a missing file", R"({"level": 7.0, "coins": 5})", 0, true, true},
+        {"text", R"({"level": "7", "coins": 5})", 0, true},
+        {"a flag", R"({"level": true, "coins": 5})", 0, true},
+        {"a nested value", R"({"level": [7], "coins": 5})", 0, true},
+        {"a number beyond an int", R"({"level": 4294967297, "coins": 5})", 0, true},
+        {"an int", R"({"level": 7, "coins": 5})", 7, false},
+        {"an int after a byte-order mark", "\xEF\xBB\xBF{\"level\": 7, \"coins\": 5}", 7, false},
+        {"an int in lines ended by CRLF", "{\r\n\"level\": 7,\r\n\"coins\": 5\r\n}\r\n", 7, false},
+        {"an int that a duplicate key replaces", R"({"level": "7", "level": 7, "coins": 5})", 7, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder here;
+        if (!test.isOnlyInBackup) here.Write("prefs.json", test.text);
+        here.Write("prefs.json.bak", test.text);
+        {
+            Application app({.dataFolder = here.Path()});
+            EXPECT_EQ(Preferences::GetInt("level"), test.level);
+            Preferences::SetInt("level", test.level + 1);
+            app.Step(kOneFrame);
+        }
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was missing"), test.isOnlyInBackup ? 1 : 0);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json holds a value of level that cannot be read"),
+                  test.isKept ? 1 : 0);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "prefs.json was damaged and is now prefs.json.damaged"),
+                  test.isKept ? 1 : 0);
+        EXPECT_EQ(here.Read("prefs.json.damaged"), test.isKept ? test.text : "");
+        const Application app({.dataFolder = here.Path()});
+        EXPECT_EQ(Preferences::GetInt("level"), test.level + 1);
+        EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    }
 }
 
 TEST_F(Store, ValuesNestedHowEverDeepAreNeverWalked) {
@@ -198,6 +245,27 @@ TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     EXPECT_EQ(Preferences::GetInt("level"), 3);
     EXPECT_EQ(log.Take(LogLevel::Notice, "last good copy"), 1);
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.damaged"));
+}
+
+// Values that would make the file larger than loading reads are left out, largest first, and the rest of the
+// progress is read back. Quotes, escaped, take twice their room in the file.
+TEST_F(Store, AValueThatWouldNotBeReadBackIsLeftOutOfTheSave) {
+    {
+        Application app = Start();
+        Preferences::SetInt("level", 3);
+        Preferences::SetString("huge", std::string(kLargestFileBytes / 2 + 1, '"'));
+        Preferences::SetString("diary", std::string(kLargestFileBytes / 4, 'a'));
+        app.Step(kOneFrame);
+        EXPECT_EQ(log.Take(LogLevel::Notice, "The value of huge is too large to save"), 1);
+        EXPECT_FALSE(Preferences::HasKey("huge")) << "the run goes on as the next will start";
+        Preferences::SetInt("level", 4);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
+    EXPECT_LE(fs::file_size(folder.Path() / "prefs.json"), kLargestFileBytes);
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_EQ(Preferences::GetString("diary").size(), kLargestFileBytes / 4);
+    EXPECT_FALSE(Preferences::HasKey("huge"));
 }
 
 // The names of the temporaries made in the folder while the action ran, in the order they were made. The
