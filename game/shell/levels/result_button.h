@@ -15,7 +15,8 @@ enum class ResultButton {
     // win that ended nothing (its level had ended already, or an offer stood) leaves the same level to come
     // again, free, as Retry brings it.
     Next,
-    // A skip that pays as a win does, and a reload after an unload; no panel shows them.
+    // A skip that pays as a win does; no panel shows it.
     SkipWin,
+    // A reload after an unload; no panel shows it either.
     RestartAll,
 };
