@@ -43,6 +43,7 @@ void AddCommonOptions(CLI::App& cli, CommonOptions& options) {
            "The screen's size")
         ->type_name("WxH");
     cli.add_option("--data-dir", options.play.dataFolder, "Where progress is kept; without it, nothing is");
+    cli.add_option("--record", options.play.recordFile, "A file to add a JSON line to for every frame");
     cli.add_option("--shots", options.shots, "A folder for numbered pictures and a contact sheet");
     cli.add_option("--every", options.secondsBetweenShots, "Seconds between those pictures")
         ->check(CLI::PositiveNumber);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <stdexcept>
 
@@ -32,6 +33,12 @@ private:
     bool& flag;
 };
 
+std::filesystem::path RecordFile(const PlayOptions& options) {
+    if (!options.recordFile.empty()) return options.recordFile;
+    const char* named = std::getenv("PLAYTHROUGH_RECORD");
+    return named ? named : "";
+}
+
 }  // namespace
 
 Playthrough::Playthrough(const std::string& level, PlayOptions options)
@@ -42,6 +49,8 @@ Playthrough::Playthrough(std::vector<LevelAsset> levels, PlayOptions given)
       errorCounter(
           [this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error ? 1 : 0; }),
       game({.seed = options.seed, .dataFolder = options.dataFolder, .levels = std::move(levels)}) {
+    if (const std::filesystem::path file = RecordFile(options); !file.empty())
+        record = std::make_unique<FrameRecord>(file);
     Screen::SetSize(options.screenSize.x, options.screenSize.y);
     for (const auto& [key, value] : options.stored) Preferences::SetInt(key, value);
     if (options.prepare) options.prepare();
@@ -101,6 +110,7 @@ void Playthrough::RunFrame() {
     } else {
         run();
     }
+    if (record) record->WriteFrame();
 }
 
 void Playthrough::Step() {

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/shell/core/game_state.h"
+#include "tests/playthrough/frame_record.h"
 
 namespace playtest {
 
@@ -28,6 +29,9 @@ struct PlayOptions {
     int framesPerSecond = 60;
     glm::ivec2 screenSize{540, 960};
     std::filesystem::path dataFolder;
+    // A file to which every frame is added, as FrameRecord writes it. Empty: the one that the environment
+    // variable PLAYTHROUGH_RECORD names, if any, so that a test's runs can be recorded as they stand.
+    std::filesystem::path recordFile;
     // Called before the first scene opens, for instance to make a service fail.
     std::function<void()> prepare;
     // Called around every frame in place of just running it, for those who measure or draw.
@@ -107,6 +111,7 @@ private:
     PlayOptions options;
     int errorCount = 0;
     LogListener errorCounter;
+    std::unique_ptr<FrameRecord> record;
     app::GameRun game;
     Vec2 finger{0};
     bool isFingerDown = false;

@@ -42,17 +42,15 @@ Object& AddTurnTarget(Object& parent, float degrees) {
     return target;
 }
 
-// Every button of the result panels acts through the one gate that knows whether the level has been left.
-void PressThroughGate(Button& button, LevelManager& levels, void (LevelManager::*press)()) {
+// Every button of the result panels acts through the one gate that knows whether the level on show was left.
+void PressThroughGate(Button& button, LevelManager& levels, ResultButton press) {
     button.onClick.Add(levels, [&levels, press] { levels.PressResultButton(press); });
 }
 
 void AddWinPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.completePanel = AddHiddenPanel<CompletePanel>(canvas, "CompletePanel");
     const WinLayout layout = LayOutWin(ui.completePanel->GetObject());
-    // A win that ends its level has paid and moved on already; one reported after its level ended has begun
-    // nothing, and its Next plays the level again.
-    PressThroughGate(layout.next, levels, &LevelManager::RetryButton);
+    PressThroughGate(layout.next, levels, ResultButton::Next);
     ui.winNoThxButton = layout.next.GetObject();
     ui.winReward = layout.reward;
     ui.winNoThxButton->SetLocalScale(0);
@@ -66,10 +64,9 @@ std::string VideoRetryNote(const LevelAsset& entry) {
 void AddFailPanel(Object& canvas, UIManager& ui, LevelManager& levels) {
     ui.failPanel = AddHiddenPanel<FailPanel>(canvas, "FailPanel");
     const FailLayout layout = LayOutFail(ui.failPanel->GetObject());
-    for (const auto& [button, press] : {std::pair(&layout.retry, &LevelManager::RetryButton),
-                                        std::pair(&layout.videoRetry, &LevelManager::RestartButton),
-                                        std::pair(&layout.videoNext, &LevelManager::VipNextButton),
-                                        std::pair(&layout.skip, &LevelManager::SkipLevelButton)}) {
+    for (const auto& [button, press] :
+         {std::pair(&layout.retry, ResultButton::Retry), std::pair(&layout.videoRetry, ResultButton::Restart),
+          std::pair(&layout.videoNext, ResultButton::VipNext), std::pair(&layout.skip, ResultButton::Skip)}) {
         PressThroughGate(*button, levels, press);
     }
 

@@ -28,7 +28,7 @@ void GameDebugOptions::ChangeLevelState() const {
 
 void GameDebugOptions::RestartLevel() {
     if (LevelManager* levels = LevelManager::ExistingInstance())
-        levels->PressResultButton(&LevelManager::RestartButton);
+        levels->PressResultButton(ResultButton::Restart);
 }
 
 int GameDebugOptions::Level() {

@@ -56,8 +56,7 @@ void GameManager::SetState(GameState newState) {
 void GameManager::UpdateGameState(GameState newGameState) {
     const bool endsLevel = EndsLevel(newGameState);
     // Known before the panels show, which must not promise what a result does not pay.
-    if (endsLevel) levelEnd = newGameState;
-    if (newGameState == GameState::Vip || newGameState == GameState::Ready) levelEnd = GameState::Loading;
+    if (endsLevel) LevelManager::instance().EndLevel(newGameState == GameState::Complete);
     SetState(newGameState);
     if (newGameState == GameState::Ready) check = true;
     if (!endsLevel) return;
@@ -75,9 +74,14 @@ void GameManager::UpdateGameState(GameState newGameState) {
 
 bool GameManager::EndsLevel(GameState result) const {
     const bool isResult = result == GameState::Complete || result == GameState::Fail;
-    // A level left without a result, by its offer's no-thanks or a restart while it stood, is already on its
-    // way out: a result reported then would move the counter a second time.
-    return isResult && check && !LevelManager::instance().HasLeftLevel();
+    // Only a level that stands can end. One left without a result, by its offer's no-thanks or a restart, is
+    // already on its way out, and while the first level loads none has opened: a result reported then would
+    // move the counter for a level that nobody played.
+    return isResult && check && LevelManager::instance().Phase() == LevelPhase::Standing;
+}
+
+bool GameManager::HasWonLevel() const {
+    return LevelManager::instance().Phase() == LevelPhase::Won;
 }
 
 void GameManager::CompleteLevel() {

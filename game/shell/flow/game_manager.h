@@ -23,10 +23,10 @@ public:
     // Stores and announces the state, without the level logic.
     void SetState(GameState newState);
     // The door through which every mini-game reports. Only the first result after a Ready ends a level, and
-    // only while the level has not been left; any other result reaches the panels alone.
+    // only while that level stands; any other result reaches the panels alone.
     void UpdateGameState(GameState newGameState);
     // Whether the level that opened last ended in a win, which paid for it.
-    bool HasWonLevel() const { return levelEnd == GameState::Complete; }
+    bool HasWonLevel() const;
 
     // Asks for a rewarded video, whose result goes to the handlers now in `isWatched`.
     // Returns its argument, which plays no other part.
@@ -43,6 +43,4 @@ private:
     GameState state = GameState::Loading;
     // Whether the next Complete or Fail ends the level.
     bool check = true;
-    // The result that ended the level that opened last; Loading while it has none.
-    GameState levelEnd = GameState::Loading;
 };

@@ -35,8 +35,11 @@ const LevelAsset& LevelManager::CurrentEntry() const {
 void LevelManager::Initilize() {
     CheckOpenScenes();
     if (isGameSceneLoaded) {
+        // The level that was already open is the one that the first result ends.
+        phase = LevelPhase::Standing;
         LoadingScreen::current->LoadingGone();
     } else if (willForceLoad) {
+        phase = LevelPhase::Standing;
         loadedLevelName = levelToForceLoad.asset;
     } else {
         StartLoad();
@@ -100,8 +103,7 @@ Routine LevelManager::LoadScene() {
 }
 
 void LevelManager::OpenLevel(const LevelAsset& entry) {
-    hasLeftLevel = false;
-    isLevelStanding = true;
+    phase = LevelPhase::Standing;
     const bool offerStands = entry.isVipScene && entry.HasVipUnlocked() == 0;
     if (offerStands) {
         vipNoThxCheck = true;
@@ -123,7 +125,7 @@ Routine LevelManager::Unload() {
 }
 
 Routine LevelManager::RestartLevel() {
-    if (isLevelStanding) TakeLevelAway();
+    if (phase == LevelPhase::Standing) TakeLevelAway();
     co_await Until([this] { return isSceneUnloaded; });
     if (!std::exchange(checkForLoad, false)) co_return;
     loadedLevelName = CurrentEntry().asset;
@@ -138,23 +140,43 @@ void LevelManager::VipHasPlayed() const {
 void LevelManager::MoveOn() {
     VipHasPlayed();
     DataHandler::IncreaseLevel();
-    hasLeftLevel = true;
 }
 
-void LevelManager::PressResultButton(void (LevelManager::*press)()) {
-    if (hasLeftLevel) {
+void LevelManager::EndLevel(bool isWin) {
+    phase = isWin ? LevelPhase::Won : LevelPhase::Lost;
+}
+
+void LevelManager::PressResultButton(ResultButton button) {
+    if (IsOnWayToComingLevel()) {
         MakeWayForComingLevel();
-    } else {
-        (this->*press)();
+        return;
     }
+    switch (button) {
+        case ResultButton::Retry:
+        case ResultButton::Next: RetryButton(); break;
+        case ResultButton::Restart: RestartButton(); break;
+        case ResultButton::VipNext: VipNextButton(); break;
+        case ResultButton::Skip: SkipLevelButton(); break;
+        case ResultButton::SkipWin: SkipLevelButtonWin(); break;
+        case ResultButton::RestartAll: RestartAll(); break;
+    }
+}
+
+bool LevelManager::IsOnWayToComingLevel() const {
+    return phase == LevelPhase::Loading || phase == LevelPhase::Won || phase == LevelPhase::Left;
 }
 
 void LevelManager::MakeWayForComingLevel() {
     if (std::exchange(canClick, false)) CoverWithOverlay();
 }
 
+void LevelManager::LeaveLevel() {
+    // A level that still stood has been taken away by the reload, which also left it.
+    phase = LevelPhase::Left;
+}
+
 void LevelManager::TakeLevelAway() {
-    hasLeftLevel = true;
+    phase = LevelPhase::Left;
     // No result ended the level, and none that it still reports will: this is the reload's go-ahead.
     checkForLoad = true;
     UnloadScene();
@@ -188,6 +210,7 @@ void LevelManager::VipNextButton() {
     CoverWithOverlay();
     MoveOn();
     StartRoutine(RestartLevel());
+    LeaveLevel();
     CurrencyManager::instance().IncreaseCurrency(kVipNextReward);
 }
 
@@ -207,6 +230,7 @@ void LevelManager::Skip(int reward) {
     MoveOn();
     CoverWithOverlay();
     StartRoutine(RestartLevel());
+    LeaveLevel();
     adClick = true;
 }
 
@@ -222,12 +246,11 @@ void LevelManager::RetryButton() {
 
 void LevelManager::RestartAll() {
     // A level that still stands is taken away by the reload itself.
-    if (!isLevelStanding) UnloadScene();
+    if (phase != LevelPhase::Standing) UnloadScene();
     StartRoutine(RestartLevel());
 }
 
 void LevelManager::UnloadScene() {
-    isLevelStanding = false;
     // An offer goes with its level.
     VipScene::instance().Leave();
     StartRoutine(Unload());
@@ -236,7 +259,7 @@ void LevelManager::UnloadScene() {
 void LevelManager::VipNoThx() {
     if (!std::exchange(vipNoThxCheck, false)) return;
     MoveOn();
-    UnloadScene();
+    TakeLevelAway();
     CoverWithOverlay();
     StartRoutine(RestartLevel());
 }

@@ -6,6 +6,8 @@
 #include "engine/core/event.h"
 #include "game/shell/core/mono_singleton.h"
 #include "game/shell/levels/level_asset.h"
+#include "game/shell/levels/level_phase.h"
+#include "game/shell/levels/result_button.h"
 
 class LevelCounterController;
 
@@ -40,26 +42,17 @@ public:
     void Initilize();
     void WinNextLevel();
 
-    // The way every button of the result panels, and the testers' restart, reaches its operation. Once the
-    // level has been left for the coming one (a fail reported after a win shows the fail panel all the same),
-    // a press only makes way for that level, once, and neither moves the counter again nor pays or asks for a
-    // video.
-    void PressResultButton(void (LevelManager::*press)());
-    // Whether the level that opened last has been left for the coming one.
-    bool HasLeftLevel() const { return hasLeftLevel; }
+    LevelPhase Phase() const { return phase; }
+    // A result has ended the level that stood: a win moves the phase to Won, a fail to Lost.
+    void EndLevel(bool isWin);
 
-    // The rewarded buttons. Neither waits for its video's result; after a press that finds no video, both
-    // stay without effect until the next load or skip.
-    void RestartButton();
-    void VipNextButton();
+    // The way every button of the result panels, and the testers' restart, reaches its operation. Once the
+    // shell is on its way to the coming level (a fail reported after a win shows the fail panel all the
+    // same), a press only makes way for that level, once, and neither moves the counter again nor pays or
+    // asks for a video.
+    void PressResultButton(ResultButton button);
 
     void RestartLevelButton();
-    // The free retry: the same level again, under the loading overlay. Until it has loaded, the panels'
-    // buttons do nothing more.
-    void RetryButton();
-    void RestartAll();
-    void SkipLevelButton();
-    void SkipLevelButtonWin();
     void UnloadScene();
     void VipNoThx();
     // Spends the current entry's VIP offer.
@@ -69,6 +62,17 @@ public:
     engine::Routine RestartLevel();
 
 private:
+    // The rewarded buttons. Neither waits for its video's result; after a press that finds no video, both
+    // stay without effect until the next load or skip.
+    void RestartButton();
+    void VipNextButton();
+    // The free retry: the same level again, under the loading overlay. Until it has loaded, the panels'
+    // buttons do nothing more.
+    void RetryButton();
+    void RestartAll();
+    void SkipLevelButton();
+    void SkipLevelButtonWin();
+
     void CheckOpenScenes();
     void StartLoad();
     engine::Routine PacedLoad();
@@ -81,7 +85,11 @@ private:
     void Skip(int reward);
     // Spends the offer of the level that was played and points the counter at the next one.
     void MoveOn();
+    // Whether the shell is on its way to the coming level, so that a result button only makes way for it.
+    bool IsOnWayToComingLevel() const;
     void MakeWayForComingLevel();
+    // Leaves the level on show for the coming one, after the reload has begun.
+    void LeaveLevel();
     // Unloads a level that still stands, for a reload, and leaves it as far as its results go.
     void TakeLevelAway();
 
@@ -93,12 +101,8 @@ private:
     // Whether a level scene was already open at start-up.
     bool isGameSceneLoaded = false;
     bool isSceneUnloaded = false;
-    // Whether the level that the shell opened last is up, with no unload begun.
-    bool isLevelStanding = false;
     // Whether the next paced load follows a win.
     bool watchAd = false;
-    // Whether the level that opened last has been left for the coming load: by its win, a skip, a video Next,
-    // its offer's no-thanks, or a reload while it still stood.
-    bool hasLeftLevel = false;
     bool hasInterstitialStarted = false;
+    LevelPhase phase = LevelPhase::Loading;
 };

@@ -39,8 +39,7 @@ void VipScene::Leave() {
     // Before the first offer of a run this shrinks a button that is hidden already.
     if (!std::exchange(isClicked, false)) return;
     ShellTweens::Drop(*shine);
-    ShellTweens::Drop(*noThxButton);
-    TweenScale(*noThxButton, 0, 0.3f).Ease(Ease::OutBack).Delay(kNoThanksDelay);
+    ScaleOutAfter(*noThxButton, kNoThanksDelay);
 }
 
 void VipScene::PlayNow() {

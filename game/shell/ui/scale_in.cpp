@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kScaleInSeconds = 0.3f;
+constexpr float kScaleSeconds = 0.3f;
 
 }  // namespace
 
@@ -15,8 +15,7 @@ void ScaleInAfter(Object& button, float delay) {
     HideAtOnce(button);
     ShellTweens::Keep(button, [&button, delay] {
         // Started again after a result's stop, one that had begun to show goes on at once.
-        const bool isShowing = button.LocalScale().x > 0;
-        return TweenScale(button, 1, kScaleInSeconds).Ease(Ease::OutBack).Delay(isShowing ? 0 : delay);
+        return TweenScale(button, 1, kScaleSeconds).Ease(Ease::OutBack).Delay(IsShowing(button) ? 0 : delay);
     });
 }
 
@@ -24,4 +23,13 @@ void HideAtOnce(Object& button) {
     ShellTweens::Drop(button);
     Tweens::KillTarget(button);
     button.SetLocalScale(0);
+}
+
+void ScaleOutAfter(Object& button, float delay) {
+    ShellTweens::Drop(button);
+    TweenScale(button, 0, kScaleSeconds).Ease(Ease::OutBack).Delay(delay);
+}
+
+bool IsShowing(const Object& button) {
+    return button.LocalScale().x > 0;
 }

@@ -68,7 +68,7 @@ void UIManager::ShowOnly(PanelBase& panel, const Ref<PanelBase>& backdrop, const
         if (resultButton != button) HideAtOnce(*resultButton);
     }
     // A second result leaves its button as it stands once that shows or is on its way.
-    const bool isOnItsWay = button && (button->LocalScale().x > 0 || ShellTweens::IsRunning(*button));
+    const bool isOnItsWay = button && (IsShowing(*button) || ShellTweens::IsRunning(*button));
     if (button && !isOnItsWay) ScaleInAfter(*button, kButtonDelay);
 }
 

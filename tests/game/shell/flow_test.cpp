@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -195,21 +196,21 @@ TEST(Shell, TheOperationsThatNoPanelUsesWorkToo) {
     Playthrough game("Test", {.prepare = WithoutDialogs});
     LevelManager& levels = LevelManager::instance();
     const Ref<Scene> first = Scenes::Find("Test");
-    levels.RestartAll();
+    levels.PressResultButton(ResultButton::RestartAll);
     game.Wait(3);
     EXPECT_FALSE(first);
     EXPECT_EQ(game.Level(), "Test");
     // Also once a reload has used up the go-ahead that the start gave.
     const Ref<Scene> second = Scenes::Find("Test");
-    levels.RestartAll();
+    levels.PressResultButton(ResultButton::RestartAll);
     game.Wait(3);
     EXPECT_FALSE(second);
     EXPECT_EQ(game.Level(), "Test");
     EXPECT_EQ(game.State(), GameState::Ready);
 
     game.TapButton("FailButton");
-    levels.SkipLevelButtonWin();
-    levels.SkipLevelButtonWin();
+    levels.PressResultButton(ResultButton::SkipWin);
+    levels.PressResultButton(ResultButton::SkipWin);
     WaitForLevel(game);
     EXPECT_EQ(game.Stored("LevelCounter"), 1);
     EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
@@ -364,6 +365,44 @@ TEST(Shell, AResultFromTheDebugPageAfterTheFirstOfferWasLeftMovesNothingAgain) {
             EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
             EXPECT_TRUE(game.Shows(fmt::format("Level {}", levels + 1)));
             EXPECT_TRUE(game.Shows("Pick an ending"));
+        }
+    }
+}
+
+TEST(Shell, ADebugResultWhileTheFirstLevelLoadsEndsNothingAndTheLevelOpensToBePlayed) {
+    for (const auto ending : {GameDebugOptions::GameState::Complete, GameDebugOptions::GameState::Fail}) {
+        for (const auto& [first, opening] :
+             {std::pair(kPlain, GameState::Ready), std::pair(kVipTest, GameState::Vip)}) {
+            // Every frame of the start at which the first level is on its way.
+            int resultsWhileLoading = 0;
+            for (int frame = 1; frame < 30; ++frame) {
+                SCOPED_TRACE(fmt::format("{} at frame {} of {}", static_cast<int>(ending), frame, first.id));
+                int frames = 0;
+                const auto reportOnce = [&](const std::function<void()>& runFrame) {
+                    runFrame();
+                    const bool isLoading = GameManager::ExistingInstance() && Playthrough::Level().empty() &&
+                                           Playthrough::State() == GameState::Loading;
+                    if (++frames != frame || !isLoading) return;
+                    ++resultsWhileLoading;
+                    EndLevelFromDebugPage(ending);
+                    // A way on from the panel of that result finds no level to leave either.
+                    LevelManager::instance().PressResultButton(ResultButton::Skip);
+                };
+                Playthrough game({first, kPlain}, {.prepare = WithoutDialogs, .aroundFrame = reportOnce});
+                game.Wait(3);
+                EXPECT_EQ(game.State(), opening);
+                EXPECT_EQ(game.Level(), "Test");
+                EXPECT_FALSE(game.Shows("Loading"));
+                EXPECT_EQ(game.Stored("LevelCounter"), 0);
+                EXPECT_EQ(game.Stored("CurrencyCounter"), 0);
+
+                // The level that opened is the one that the next result ends, once.
+                EndLevelFromDebugPage(GameDebugOptions::GameState::Complete);
+                WaitForLevel(game);
+                EXPECT_EQ(game.Stored("LevelCounter"), 1);
+                EXPECT_EQ(game.Stored("CurrencyCounter"), 100);
+            }
+            EXPECT_GT(resultsWhileLoading, 0);
         }
     }
 }

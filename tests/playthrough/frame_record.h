@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+namespace playtest {
+
+// Writes what a player meets in every frame, one JSON line a frame: the shell's state, the open level, each
+// visible text and the stored values. Two runs that record the same lines looked and paid the same, which
+// lets a change to the shell's insides show that nothing a player meets has moved.
+class FrameRecord {
+public:
+    // Appends to the file, after a line that marks a new run.
+    explicit FrameRecord(const std::filesystem::path& file);
+
+    void WriteFrame();
+
+private:
+    std::ofstream out;
+    long frame = 0;
+};
+
+}  // namespace playtest
