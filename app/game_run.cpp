@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/file_lock.h"
-#include "engine/platform/open_file.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -53,13 +52,12 @@ void LockDataFolder(const std::filesystem::path& folder) {
     } catch (const FileLocked&) {
         throw std::runtime_error("Another copy of the game is using " + folder.string() +
                                  ": close it, or give this one a folder of its own with --data-dir.");
+    } catch (const NotALockFile& error) {
+        // Without the lock, a second copy could play on beside this one; and what stands there may be another
+        // file's, which a lock would write through.
+        throw std::runtime_error(fmt::format("{} cannot be locked: it is {}. Remove it, or {}.",
+                                             file.string(), error.whatStands, kFolderOfItsOwn));
     } catch (const std::system_error& error) {
-        // Without the lock, a second copy could play on beside this one.
-        const std::string_view inTheWay = InTheWay(error.code());
-        if (!inTheWay.empty()) {
-            throw std::runtime_error(fmt::format("{} cannot be locked: it is {}. Remove it, or {}.",
-                                                 file.string(), inTheWay, kFolderOfItsOwn));
-        }
         throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
                                              error.code().message(), kFolderOfItsOwn));
     }

@@ -125,7 +125,8 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
         EventLog::Current().Record(ServiceId::Firebase, "event");
         app.Step(kOneFrame);
     }
-    EXPECT_EQ(log.Take(LogLevel::Notice, "Cannot write " + (folder.Path() / "events.jsonl").string()), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, (folder.Path() / "events.jsonl").string() + " cannot be written"),
+              1);
     EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
     std::filesystem::remove(folder.Path());
     std::filesystem::create_directory(folder.Path());
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         InTheWay{"Folder", [](const auto&, const auto& file) { std::filesystem::create_directory(file); },
                  "events.jsonl is a folder"},
         InTheWay{"Pipe", [](const auto&, const auto& file) { mkfifo(file.c_str(), 0600); },
-                 "events.jsonl is not a plain file"}),
+                 "events.jsonl is a pipe"}),
     [](const testing::TestParamInfo<InTheWay>& inTheWay) { return inTheWay.param.name; });
 
 }  // namespace

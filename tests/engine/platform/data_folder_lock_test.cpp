@@ -140,7 +140,7 @@ TEST_F(DataFolderLockTest, ARunThatDidNotTakeTheLockTakesItAtItsFirstSave) {
     EXPECT_FALSE(IsLocked()) << "the run ended";
     const FileLock anotherCopy(LockFile());
     Application app({.dataFolder = Folder()});
-    EXPECT_FALSE(DataFolderLock::MayWrite());
+    EXPECT_EQ(DataFolderLock::Hold(), nullptr);
     EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
 }
 
