@@ -1,15 +1,23 @@
 #include "engine/platform/data_folder_lock.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/atomic_write.h"
 #include "engine/platform/file_lock.h"
+#include "engine/platform/open_file.h"
+#include "engine/platform/open_folder.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
@@ -127,6 +135,69 @@ TEST_F(DataFolderLockTest, AFolderRemovedWhileTheRunPlaysIsLockedAgainBeforeTheN
         EXPECT_EQ(IsLocked(), !anotherCopyStarts);
         EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"),
                   anotherCopyStarts ? 1 : 0);
+    }
+}
+
+// A write that a slow disk holds up after the lock's question, while the player removes the folder and starts
+// a second copy there: it lands in no folder, and never in the second copy's.
+TEST_F(DataFolderLockTest, AWriteAfterTheQuestionGoesOnlyIntoTheFolderThatTheLockWasTakenIn) {
+    fs::create_directory(Folder());
+    const Application app({.dataFolder = Folder()});
+    DataFolderLock::Take();
+    const OpenFolder* held = DataFolderLock::Hold();
+    ASSERT_NE(held, nullptr);
+
+    fs::remove_all(Folder());
+    fs::create_directory(Folder());
+    const FileLock anotherCopy(LockFile());
+    folder.Write("game/prefs.json", "theirs");
+    EXPECT_THROW(WriteFileAtomically(*held, "prefs.json", "ours"), std::system_error);
+    EXPECT_THROW(OpenFile(*held, "events.jsonl", OpenFile::Mode::Append), std::system_error);
+    EXPECT_EQ(folder.Read("game/prefs.json"), "theirs");
+    EXPECT_FALSE(fs::exists(Folder() / "events.jsonl"));
+    EXPECT_EQ(DataFolderLock::Hold(), nullptr) << "the folder is the other copy's now";
+}
+
+// No other copy runs: the notice names what stands in the lock's place.
+TEST_F(DataFolderLockTest, ALockReplacedWhileTheRunPlaysByWhatIsNoLockIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "lock is a folder"},
+        {"a link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); },
+         "lock is a link, which is not followed"},
+        {"a socket",
+         [](const fs::path& lock) {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int end = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(end);
+         },
+         "lock is a socket"},
+        {"an unreadable file",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             fs::permissions(lock, fs::perms::none);
+         },
+         "(Permission denied): this copy saves nothing more in"},
+    };
+    const FileModesObeyed obeyed;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        Application app({.dataFolder = Folder()});
+        DataFolderLock::Take();
+        Play(app);
+        fs::remove(LockFile());
+        test.plant(LockFile());
+        Play(app);
+        EXPECT_EQ(log.Take(LogLevel::Notice, test.notice), 1);
+        EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "another copy was blamed";
     }
 }
 

@@ -1,4 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
 
 #include "engine/render/bitmap.h"
 #include "tests/support/temporary_folder.h"
@@ -30,6 +37,29 @@ TEST(Bitmap, APictureSavedOverALinkReplacesTheLinkAndLeavesItsTargetAlone) {
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "picture.png"));
     EXPECT_EQ(Bitmap::LoadPng(folder.Path() / "picture.png").width, 2);
+}
+
+// The playtest program and the gallery save pictures in folders that other programs may write in.
+TEST(Bitmap, APictureSavedRemovesTheTemporariesThatKilledWritersLeftBesideIt) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const pid_t alive = fork();
+    if (alive == 0) {
+        pause();
+        _exit(0);
+    }
+    const TemporaryFolder folder;
+    const std::string left = fmt::format("picture.png.{}-0.tmp", gone);
+    const std::string writing = fmt::format("picture.png.{}-0.tmp", alive);
+    folder.Write(left, "");
+    folder.Write(writing, "");
+    Bitmap(2, 2).SavePng(folder.Path() / "picture.png");
+    kill(alive, SIGKILL);
+    waitpid(alive, nullptr, 0);
+
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / left));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / writing)) << "a live writer's temporary went";
 }
 
 }  // namespace
