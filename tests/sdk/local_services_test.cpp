@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -109,7 +111,11 @@ TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotic
         app.Step(kOneFrame);
     };
     for (int frame = 0; frame < 8; ++frame) record();
-    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot become events.1.jsonl"), 1);
+    EXPECT_EQ(
+        log.Take(LogLevel::Notice, fmt::format("cannot become events.1.jsonl ({}): events are being lost "
+                                               "until it can. To mend it, remove the folder.",
+                                               std::strerror(EISDIR))),
+        1);
     EXPECT_LE(std::filesystem::file_size(folder.Path() / "events.jsonl"), EventLog::kRotationSize);
 
     std::filesystem::remove(folder.Path() / "events.1.jsonl");
