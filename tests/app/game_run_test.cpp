@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,8 @@
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_watch.h"
+#include "tests/support/processes.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace app {
@@ -71,15 +71,7 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
          "it is a link, which is not followed"},
         {"a folder", [&] { std::filesystem::create_directory(lock); }, "it is a folder"},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, "it is a pipe"},
-        {"a socket",
-         [&] {
-             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-             lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
-             const int end = socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             close(end);
-         },
-         "it is a socket"},
+        {"a socket", [&] { MakeSocket(lock); }, "it is a socket"},
         // A device that the system lets this user make: opening it, to read and write, is what must not
         // happen.
         {"a device", [&] { ASSERT_EQ(mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
@@ -110,18 +102,13 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
 }
 
 TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
+    const pid_t gone = EndedProcess();
     const TemporaryFolder folder;
     // This process's own number stands for a killed run's in a container, where each run has the same.
     // While the run holds the lock, no live process writes there: a number that one has now, such as a
     // container's init, was a killed run's.
-    const pid_t alive = fork();
-    if (alive == 0) {
-        pause();
-        _exit(0);
-    }
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
     const std::string left[] = {
         fmt::format("prefs.json.{}-0.tmp", getpid()),     fmt::format("prefs.json.bak.{}-3.tmp", gone),
         fmt::format("prefs.json.bak.{}-1.tmp", alive),    fmt::format("remote_cache.json.{}-0.tmp", getpid()),
@@ -136,8 +123,6 @@ TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
         for (const std::string& name : left)
             EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
     }
-    kill(alive, SIGKILL);
-    waitpid(alive, nullptr, 0);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "report.json.tmp")) << "a file of the user's went";
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/processes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -15,14 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const pid_t alive = fork();
-    if (alive == 0) {
-        pause();
-        _exit(0);
-    }
+    const pid_t gone = EndedProcess();
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
     const TemporaryFolder folder;
     struct Case {
         std::string name;
@@ -47,8 +43,6 @@ TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
     for (const Case& file : cases) folder.Write(file.name, "{");
     fs::create_directory(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone));
     engine::RemoveTemporariesLeftBeside(folder.Path() / "prefs.json");
-    kill(alive, SIGKILL);
-    waitpid(alive, nullptr, 0);
     for (const Case& file : cases)
         EXPECT_EQ(fs::exists(folder.Path() / file.name), !file.isLeft) << file.name;
     EXPECT_TRUE(fs::exists(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone)));

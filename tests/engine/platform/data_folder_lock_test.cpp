@@ -1,9 +1,6 @@
 #include "engine/platform/data_folder_lock.h"
 
 #include <fmt/format.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace engine;
@@ -169,15 +167,7 @@ TEST_F(DataFolderLockTest, ALockReplacedWhileTheRunPlaysByWhatIsNoLockIsNamed) {
         {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "lock is a folder"},
         {"a link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); },
          "lock is a link, which is not followed"},
-        {"a socket",
-         [](const fs::path& lock) {
-             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-             lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
-             const int end = socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             close(end);
-         },
-         "lock is a socket"},
+        {"a socket", [](const fs::path& lock) { MakeSocket(lock); }, "lock is a socket"},
         {"an unreadable file",
          [](const fs::path& lock) {
              std::ofstream{lock};

@@ -1,13 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "tests/support/processes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -41,22 +39,15 @@ TEST(Bitmap, APictureSavedOverALinkReplacesTheLinkAndLeavesItsTargetAlone) {
 
 // The playtest program and the gallery save pictures in folders that other programs may write in.
 TEST(Bitmap, APictureSavedRemovesTheTemporariesThatKilledWritersLeftBesideIt) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const pid_t alive = fork();
-    if (alive == 0) {
-        pause();
-        _exit(0);
-    }
+    const pid_t gone = EndedProcess();
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
     const TemporaryFolder folder;
     const std::string left = fmt::format("picture.png.{}-0.tmp", gone);
     const std::string writing = fmt::format("picture.png.{}-0.tmp", alive);
     folder.Write(left, "");
     folder.Write(writing, "");
     Bitmap(2, 2).SavePng(folder.Path() / "picture.png");
-    kill(alive, SIGKILL);
-    waitpid(alive, nullptr, 0);
 
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / left));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / writing)) << "a live writer's temporary went";
