@@ -37,7 +37,7 @@ DataFile::DataFile(std::string_view name, std::string_view loss) : name(name), l
 
 DataFile::Outcome DataFile::HoldLock() {
     try {
-        return Folder() ? Outcome::Written : Outcome::NotOurs;
+        return Folder() ? Outcome::Done : Outcome::NotOurs;
     } catch (const std::system_error& error) {
         return Fail(CannotBeWritten(error.code()));
     }
@@ -116,7 +116,7 @@ DataFile::Outcome DataFile::Fail(const std::string& notice) {
 
 DataFile::Outcome DataFile::Succeed() {
     hasWarned = false;
-    return Outcome::Written;
+    return Outcome::Done;
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ class OpenFolder;
 class DataFile {
 public:
     enum class Outcome {
-        Written,
+        // Written, or for HoldLock, held.
+        Done,
         // The run has no data folder, or another copy has it: nothing was tried.
         NotOurs,
         // After the notice.

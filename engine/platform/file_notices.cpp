@@ -34,7 +34,7 @@ std::string_view RemedyFor(const std::error_code& failure, Access access) {
         return "check the disk and its rights";
     switch (failure.value()) {
         case EACCES:
-        case EPERM: return access == Access::Read ? "make it readable" : "make it writable";
+        case EPERM: return access == Access::Read ? "make it readable" : "make it and its folder writable";
         case ENOSPC:
         case EDQUOT: return "make room on the disk";
         case EROFS: return "give the game a folder on a disk that can be written";

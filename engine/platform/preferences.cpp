@@ -192,7 +192,7 @@ private:
     // another copy has is given up.
     bool Went(DataFile::Outcome outcome) {
         switch (outcome) {
-            case DataFile::Outcome::Written: lastFailure.reset(); return true;
+            case DataFile::Outcome::Done: lastFailure.reset(); return true;
             case DataFile::Outcome::Failed: lastFailure = Time::Now(Clock::Real); return false;
             case DataFile::Outcome::NotOurs: file.clear(); return false;
         }
