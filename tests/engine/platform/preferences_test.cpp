@@ -316,6 +316,11 @@ TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     full.reset();
     app.Step(10);
     EXPECT_NE(folder.Read("prefs.json").find('4'), std::string::npos) << "it tries again once there is room";
+
+    full.emplace();
+    Preferences::SetInt("level", 5);
+    app.Step(10);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1) << "a failure after a save was not told";
 }
 
 TEST_F(Store, AKillLeavesAFramesWritesWholeOrAbsent) {
