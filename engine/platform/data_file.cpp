@@ -119,4 +119,19 @@ DataFile::Outcome DataFile::Succeed() {
     return Outcome::Done;
 }
 
+void MoveInDataFolder(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::error_code& error) {
+    error.clear();
+    try {
+        const OpenFolder* folder = DataFolderLock::HoldIfCan();
+        if (!folder) {
+            error = std::make_error_code(std::errc::no_lock_available);
+            return;
+        }
+        folder->Rename(from.filename().string(), to.filename().string());
+    } catch (const std::system_error& failure) {
+        error = failure.code();
+    }
+}
+
 }  // namespace engine

@@ -61,4 +61,10 @@ private:
     bool hasWarned = false;
 };
 
+// Moves a file of the run's data folder to another name there, in the folder that the lock was taken in: for
+// the repairs that the run makes while it holds the lock. Moves nothing, and sets the error, where it cannot,
+// or where the run does not hold the lock.
+void MoveInDataFolder(const std::filesystem::path& from, const std::filesystem::path& to,
+                      std::error_code& error);
+
 }  // namespace engine

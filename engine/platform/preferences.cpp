@@ -126,7 +126,7 @@ private:
         // This needs no room on the disk, so even a run that cannot save leaves the next its store in place,
         // and not a missing file to restore.
         std::error_code error;
-        if (hasBackup) fs::rename(BackupFile(), file, error);
+        if (hasBackup) MoveInDataFolder(BackupFile(), file, error);
     }
 
     // Moves a damaged file to an unused name beside it, or saves nothing if it cannot, which would write over
@@ -142,7 +142,7 @@ private:
     bool MoveAside(const fs::path& damaged, std::string_view remedy) {
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
-        fs::rename(damaged, aside, error);
+        MoveInDataFolder(damaged, aside, error);
         if (error) {
             Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
                         remedy);
@@ -157,7 +157,7 @@ private:
     void RestoreMissingFile() {
         // Without the lock, the first save that takes it puts the last good copy back instead.
         std::error_code error;
-        if (mayRepair) fs::rename(BackupFile(), file, error);
+        if (mayRepair) MoveInDataFolder(BackupFile(), file, error);
         // The rename leaves no backup: the next save writes one again.
         isChanged = true;
         Log::Notice("{} was missing; using the last good copy.", file.string());

@@ -151,6 +151,7 @@ TEST_F(DataFolderLockTest, AWriteAfterTheQuestionGoesOnlyIntoTheFolderThatTheLoc
     folder.Write("game/prefs.json", "theirs");
     EXPECT_THROW(WriteFileAtomically(*held, "prefs.json", "ours"), std::system_error);
     EXPECT_THROW(OpenFile(*held, "events.jsonl", OpenFile::Mode::Append), std::system_error);
+    EXPECT_THROW(held->Rename("prefs.json", "prefs.json.damaged"), std::system_error);
     EXPECT_EQ(folder.Read("game/prefs.json"), "theirs");
     EXPECT_FALSE(fs::exists(Folder() / "events.jsonl"));
     EXPECT_EQ(DataFolderLock::Hold(), nullptr) << "the folder is the other copy's now";
