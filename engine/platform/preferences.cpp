@@ -176,15 +176,15 @@ private:
     }
 
     void Save() {
-        if (!awaitingSetAside.empty() && !Went(store.HoldLock())) return;
+        if (!awaitingSetAside.empty() && !Went(storeWriter.HoldLock())) return;
         for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
             if (!MoveAside(damaged, "keeping what has been played since")) return;
         }
         const std::string text = Text(2) + '\n';
-        if (!Went(store.Replace(text))) return;
+        if (!Went(storeWriter.Replace(text))) return;
         // The progress is saved: a backup that cannot be written costs its own notice, and is written again
         // at the next save.
-        backup.Replace(text);
+        backupWriter.Replace(text);
         isChanged = false;
     }
 
@@ -200,8 +200,8 @@ private:
     }
 
     fs::path file;
-    DataFile store{"prefs.json", "progress cannot be saved"};
-    DataFile backup{"prefs.json.bak", "the last good copy is not kept"};
+    DataFile storeWriter{"prefs.json", "progress cannot be saved"};
+    DataFile backupWriter{"prefs.json.bak", "the last good copy is not kept"};
     // The run holds the lock, so loading may set files aside and restore them.
     bool mayRepair = false;
     // Damaged files that loading found without the lock.
