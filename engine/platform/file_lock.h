@@ -14,7 +14,8 @@ struct FileLocked : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Thrown where a file's lock finds no plain file of its own in its place. What stands there is never opened.
+// Thrown where a file's lock finds no plain file of its own in its place. What stood there at the check is
+// never opened.
 struct NotALockFile : std::runtime_error {
     NotALockFile(const std::filesystem::path& path, std::string_view whatStands);
     // As WhatStands says it: "a pipe", "a device", ...
