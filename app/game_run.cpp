@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/file_lock.h"
-#include "engine/platform/open_file.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -45,21 +44,20 @@ std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
 
 // Taken before the run reads anything there, and let go after its last save: two copies on one folder would
 // each save over what the other had saved.
-void LockDataFolder(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
+void LockDataFolder() {
     const std::filesystem::path file = DataFolderLock::File();
+    if (file.empty()) return;
     try {
         DataFolderLock::Take();
     } catch (const FileLocked&) {
-        throw std::runtime_error("Another copy of the game is using " + folder.string() +
+        throw std::runtime_error("Another copy of the game is using " + Application::DataFolder().string() +
                                  ": close it, or give this one a folder of its own with --data-dir.");
+    } catch (const NotALockFile& error) {
+        // Without the lock, a second copy could play on beside this one; and what stands there may be another
+        // file's, which a lock would write through.
+        throw std::runtime_error(fmt::format("{} cannot be locked: it is {}. Remove it, or {}.",
+                                             file.string(), error.whatStands, kFolderOfItsOwn));
     } catch (const std::system_error& error) {
-        // Without the lock, a second copy could play on beside this one.
-        const std::string_view inTheWay = InTheWay(error.code());
-        if (!inTheWay.empty()) {
-            throw std::runtime_error(fmt::format("{} cannot be locked: it is {}. Remove it, or {}.",
-                                                 file.string(), inTheWay, kFolderOfItsOwn));
-        }
         throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
                                              error.code().message(), kFolderOfItsOwn));
     }
@@ -75,26 +73,25 @@ std::vector<LevelAsset> OnlyLevel(const std::string& sceneName) {
     return {{.id = sceneName, .asset = {sceneName}}};
 }
 
-GameRun::GameRun(const GameOptions& options) : GameRun(options, Check(options)) {}
+GameRun::GameRun(const GameOptions& options) : GameRun(options, ReadInstall(options)) {}
 
-GameRun::CheckedLevels GameRun::Check(const GameOptions& options) {
+GameRun::Install GameRun::ReadInstall(const GameOptions& options) {
     for (const LevelAsset& level : options.levels) RequireLevel(level.asset);
     std::vector<LevelAsset> levels = options.levels.empty() ? content::ShippedLevelList() : options.levels;
-    content::LevelScenes scenes = content::CheckLevelData(levels);
-    return {std::move(levels), std::move(scenes)};
+    content::LevelScenes scenes = content::ReadLevelScenes(levels);
+    return {std::move(levels), std::move(scenes), content::ShaderUseLists::Load()};
 }
 
-GameRun::GameRun(const GameOptions& options, CheckedLevels checked)
-    : shaderUses(content::ShaderUseLists::Load()),
-      levels(checked.levels),
-      dataFolder(UsableDataFolder(options.dataFolder)),
-      application({.seed = options.seed, .dataFolder = dataFolder}) {
-    LockDataFolder(dataFolder);
+GameRun::GameRun(const GameOptions& options, Install install)
+    : shaderUses(std::move(install.shaderUses)),
+      levels(install.levels),
+      application({.seed = options.seed, .dataFolder = UsableDataFolder(options.dataFolder)}) {
+    LockDataFolder();
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,
                       .applicationId = "com.example.pelkopranks",
                       .version = kVersion};
-    content::RegisterScenes(std::move(checked.levels), std::move(checked.scenes));
+    content::RegisterScenes(std::move(install.levels), std::move(install.scenes));
     content::InstallLocalServices();
     GameDebugOptions::Register();
 }

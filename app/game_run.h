@@ -36,8 +36,10 @@ std::string ProgressWillNotBeKept(std::string_view cause);
 class GameRun {
 public:
     // Throws std::runtime_error, naming the remedy, for a faulty data file, an unknown level, or a data
-    // folder that another copy of the game is using or that cannot be locked. The data files are checked
-    // first, so that a faulty install leaves nothing on the disk.
+    // folder that another copy of the game is using or that cannot be locked. The start goes in this order,
+    // each step needing the one before: the install is read, so that a faulty one leaves nothing on the disk;
+    // the data folder is made; the engine is made, which ends whatever the last run left in this process; the
+    // folder is locked, before anything reads there; and the services are put in place.
     explicit GameRun(const GameOptions& options);
 
     // Opens the first scene. Until then, stored values and the services' conditions can still be set.
@@ -50,18 +52,18 @@ public:
     const std::vector<LevelAsset>& Levels() const { return levels; }
 
 private:
-    // The levels to play, and the builders of their scenes with the data files that those read.
-    struct CheckedLevels {
+    // What the run reads of its install: the levels to play, the builders of their scenes with the data files
+    // that those read, and the shader lists.
+    struct Install {
         std::vector<LevelAsset> levels;
         content::LevelScenes scenes;
+        content::ShaderUseLists shaderUses;
     };
-    static CheckedLevels Check(const GameOptions& options);
-    GameRun(const GameOptions& options, CheckedLevels checked);
+    static Install ReadInstall(const GameOptions& options);
+    GameRun(const GameOptions& options, Install install);
 
     content::ShaderUseLists shaderUses;
     std::vector<LevelAsset> levels;
-    // Empty if the run keeps nothing.
-    std::filesystem::path dataFolder;
     engine::Application application;
 };
 

@@ -114,13 +114,13 @@ std::vector<LevelAsset> ShippedLevelList() {
     });
 }
 
-LevelScenes CheckLevelData(std::span<const LevelAsset> levels) {
+LevelScenes ReadLevelScenes(std::span<const LevelAsset> levels) {
     LevelScenes levelScenes;
     for (const MiniGameScene& scene : kMiniGames) {
         const auto isPlayed = [&scene](const LevelAsset& level) {
             return level.asset.sceneName == scene.name;
         };
-        if (std::ranges::any_of(levels, isPlayed)) levelScenes.emplace(scene.name, scene.readData());
+        if (std::ranges::any_of(levels, isPlayed)) levelScenes.emplace(scene.name, scene.prepareBuilder());
     }
     return levelScenes;
 }

@@ -15,9 +15,9 @@ namespace content {
 struct MiniGameScene {
     // As the mini-game's namespace.
     std::string_view name;
-    // Reads the files of data/ that the scene is built from, if any, and answers the builder that uses what
-    // it read. Throws std::runtime_error, naming the file and the place in it, if one is faulty.
-    engine::Scenes::Builder (*readData)();
+    // Answers the scene's builder, having read first the files of data/ that it is built from: most scenes
+    // read none. Throws std::runtime_error, naming the file and the place in it, if one is faulty.
+    engine::Scenes::Builder (*prepareBuilder)();
     LevelTraits traits;
 };
 
@@ -32,11 +32,11 @@ const MiniGameScene* FindMiniGameScene(std::string_view name);
 // The shipped data/levels.json. Throws std::runtime_error if it is faulty.
 std::vector<LevelAsset> ShippedLevelList();
 
-// Reads the data files of the scenes that these levels play, the one time that a run reads them: a file that
-// changes or goes while the game runs cannot strand a level. Throws std::runtime_error, naming the file and
-// the place in it, if one is faulty: the run should stop then, rather than leave the player on a level that
-// cannot be built.
-[[nodiscard]] LevelScenes CheckLevelData(std::span<const LevelAsset> levels);
+// The builders of the scenes that these levels play, with the data files that those read, read here the one
+// time that a run reads them: a file that changes or goes while the game runs cannot strand a level. Throws
+// std::runtime_error, naming the file and the place in it, if one is faulty: the run should stop then, rather
+// than leave the player on a level that cannot be built.
+[[nodiscard]] LevelScenes ReadLevelScenes(std::span<const LevelAsset> levels);
 
 // Makes the shell's scenes and the levels' scenes known to the engine, with these levels in the game scene.
 void RegisterScenes(std::vector<LevelAsset> levels, LevelScenes levelScenes);

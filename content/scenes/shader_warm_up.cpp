@@ -68,7 +68,7 @@ void ListShaderUses(const std::string& scene, engine::Quality quality,
                     const std::vector<std::string>& drawn) {
     // Benches of several levels may add to the list at once: they take turns at the shipped folder, which
     // outlives the file that each write replaces.
-    const engine::FileLock turn(engine::AssetFolder(), engine::FileLock::Kind::Folder);
+    const engine::FileLock turn(engine::AssetFolder(), engine::FileLock::Kind::FolderInTurn);
     // In its turn no other bench writes the list, so a temporary beside it is one that a killed bench left.
     engine::RemoveTemporariesLeftBeside(ListFile());
     sdk::Json file = sdk::LoadJson(ListFile());

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/platform/open_folder.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,8 @@ int OpenFlags(OpenFile::Mode mode) {
 // The file's descriptor, or -1 with errno set. A file with another name elsewhere is refused for writing in
 // place, like a symbolic link, as writing it would change that other file too. The open itself never fails
 // with EMLINK, so the error says only this.
-int Open(const fs::path& path, OpenFile::Mode mode) {
-    const int descriptor = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644);
+int Open(int folder, const fs::path& path, OpenFile::Mode mode) {
+    const int descriptor = openat(folder, path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0644);
     if (descriptor < 0 || mode != OpenFile::Mode::Append) return descriptor;
     struct stat status {};
     const int error = fstat(descriptor, &status) != 0 ? errno : status.st_nlink > 1 ? EMLINK : 0;
@@ -41,7 +43,12 @@ int Open(const fs::path& path, OpenFile::Mode mode) {
 
 }  // namespace
 
-OpenFile::OpenFile(const fs::path& path, Mode mode) : path(path), descriptor(Open(path, mode)) {
+OpenFile::OpenFile(const fs::path& path, Mode mode) : path(path), descriptor(Open(AT_FDCWD, path, mode)) {
+    Check(descriptor >= 0);
+}
+
+OpenFile::OpenFile(const OpenFolder& folder, std::string_view name, Mode mode)
+    : path(folder.PathOf(name)), descriptor(Open(folder.Descriptor(), name, mode)) {
     Check(descriptor >= 0);
 }
 
@@ -110,13 +117,6 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     } catch (const std::system_error&) {
         return std::nullopt;
     }
-}
-
-std::string_view InTheWay(const std::error_code& failure) {
-    if (failure == std::errc::too_many_symbolic_link_levels || failure == std::errc::too_many_links)
-        return "a link, which is not followed";
-    if (failure == std::errc::is_a_directory) return "a folder";
-    return {};
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class OpenFolder;
+
 // No file that the game keeps or ships comes near this size.
 constexpr std::uintmax_t kLargestFileBytes = 16 << 20;
 
@@ -28,6 +30,8 @@ public:
     };
 
     OpenFile(const std::filesystem::path& path, Mode mode);
+    // The file of that name in the folder, whatever has become of the folder's path since it was opened.
+    OpenFile(const OpenFolder& folder, std::string_view name, Mode mode);
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile();
@@ -55,9 +59,5 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& file);
 
 // As ReadPlainFile, and nothing also where that throws.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
-
-// What stands in a file's place, where that is why an open to write in place failed: "a link, which is not
-// followed" or "a folder". Empty for any other failure.
-std::string_view InTheWay(const std::error_code& failure);
 
 }  // namespace engine

@@ -12,8 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
-#include "engine/platform/atomic_write.h"
+#include "engine/platform/data_file.h"
 #include "engine/platform/data_folder_lock.h"
+#include "engine/platform/file_notices.h"
 #include "engine/platform/open_file.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ struct Reading {
     Found found = Found::Nothing;
     Json values = Json::object();
     // Why the file cannot be read, when it cannot.
-    std::string cause;
+    std::error_code failure;
 };
 
 // What a value holds, as the getters read it: a value of another kind reads as absent.
@@ -48,14 +49,14 @@ Kind KindOf(const Json& value) {
 Reading ReadStore(const fs::path& file) {
     std::error_code error;
     if (!fs::exists(file, error)) {
-        if (error) return {.file = file, .found = Found::NoAccess, .cause = error.message()};
+        if (error) return {.file = file, .found = Found::NoAccess, .failure = error};
         return {.file = file};
     }
     std::optional<std::string> text;
     try {
         text = ReadPlainFile(file);
     } catch (const std::system_error& failure) {
-        return {.file = file, .found = Found::NoAccess, .cause = failure.code().message()};
+        return {.file = file, .found = Found::NoAccess, .failure = failure.code()};
     }
     // A file too large to be a store is not read, and so is damaged like any other that does not parse.
     if (!text) return {.file = file, .found = Found::Damage};
@@ -72,12 +73,7 @@ public:
         if (Application::DataFolder().empty()) return;
         file = Application::DataFolder() / "prefs.json";
         // Without the lock, another copy may be saving here, or repairing the same files.
-        mayRepair = DataFolderLock::MayWriteNow();
-        if (mayRepair) {
-            // Before the store's first save, so no temporary of this run is among them.
-            RemoveTemporariesLeftBeside(file);
-            RemoveTemporariesLeftBeside(BackupFile());
-        }
+        mayRepair = DataFolderLock::HoldIfCan() != nullptr;
         Load();
         Application::OnPhase(FramePhase::Save).Add(*this, &Store::SaveIfDue);
     }
@@ -137,8 +133,9 @@ private:
         // is touched, and nothing is saved over them.
         for (const Reading* reading : {&stored, &backup}) {
             if (reading->found != Found::NoAccess) continue;
-            Log::Notice("{} cannot be read ({}); {}, and saving nothing: make it readable, then start again.",
-                        reading->file.string(), reading->cause, remedy);
+            Log::Notice("{} cannot be read ({}); {}, and saving nothing: {}, then start again.",
+                        reading->file.string(), reading->failure.message(), remedy,
+                        RemedyFor(reading->failure, Access::Read));
             file.clear();
             return;
         }
@@ -153,7 +150,7 @@ private:
         // This needs no room on the disk, so even a run that cannot save leaves the next its store in place,
         // and not a missing file to restore.
         std::error_code error;
-        if (hasBackup) fs::rename(BackupFile(), file, error);
+        if (hasBackup) MoveInDataFolder(BackupFile(), file, error);
         if (hasBackup && !error) valuesFile = file;
     }
 
@@ -170,7 +167,7 @@ private:
     bool MoveAside(const fs::path& damaged, std::string_view remedy) {
         const fs::path aside = UnusedName(damaged.string() + ".damaged");
         std::error_code error;
-        fs::rename(damaged, aside, error);
+        MoveInDataFolder(damaged, aside, error);
         // Removed by the player, alone or with the folder, since loading found it: nothing is left to keep.
         if (error == std::errc::no_such_file_or_directory) return true;
         if (error) {
@@ -187,7 +184,7 @@ private:
     void RestoreMissingFile() {
         // Without the lock, the first save that takes it puts the last good copy back instead.
         std::error_code error;
-        if (mayRepair) fs::rename(BackupFile(), file, error);
+        if (mayRepair) MoveInDataFolder(BackupFile(), file, error);
         if (mayRepair && !error) valuesFile = file;
         // The rename leaves no backup: the next save writes one again.
         isChanged = true;
@@ -236,31 +233,33 @@ private:
     }
 
     void Save() {
-        try {
-            if (!DataFolderLock::MayWrite()) {
-                // Another copy of the program has the folder now.
-                file.clear();
-                return;
-            }
-            for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
-                if (!MoveAside(damaged, "keeping what has been played since")) return;
-            }
-            const std::string text = TextThatFits();
-            WriteFileAtomically(file, text);
-            WriteFileAtomically(BackupFile(), text);
-            isChanged = false;
-            valuesFile = file;
-            lastFailure.reset();
-        } catch (const std::system_error& error) {
-            if (!lastFailure) {
-                Log::Notice("Progress cannot be saved in {} ({}): make room there, or make it writable.",
-                            file.parent_path().string(), error.code().message());
-            }
-            lastFailure = Time::Now(Clock::Real);
+        if (!awaitingSetAside.empty() && !Went(storeWriter.HoldLock())) return;
+        for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
+            if (!MoveAside(damaged, "keeping what has been played since")) return;
         }
+        const std::string text = TextThatFits();
+        if (!Went(storeWriter.Replace(text))) return;
+        // The progress is saved: a backup that cannot be written costs its own notice, and is written again
+        // at the next save.
+        backupWriter.Replace(text);
+        isChanged = false;
+        valuesFile = file;
+    }
+
+    // Whether the save may go on after that step. A failure is tried again after a while; a folder that
+    // another copy has is given up.
+    bool Went(DataFile::Outcome outcome) {
+        switch (outcome) {
+            case DataFile::Outcome::Done: lastFailure.reset(); return true;
+            case DataFile::Outcome::Failed: lastFailure = Time::Now(Clock::Real); return false;
+            case DataFile::Outcome::NotOurs: file.clear(); return false;
+        }
+        return false;
     }
 
     fs::path file;
+    DataFile storeWriter{"prefs.json", "progress cannot be saved"};
+    DataFile backupWriter{"prefs.json.bak", "the last good copy is not kept"};
     // The run holds the lock, so loading may set files aside and restore them.
     bool mayRepair = false;
     // The file that holds the values as loaded, or as last saved.

@@ -95,6 +95,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
         throw std::runtime_error(fmt::format("Cannot encode {} as a PNG", file.string()));
     // Replaced whole, so a link at the picture's name is never written through.
     try {
+        RemoveTemporariesLeftBeside(file);
         WriteFileAtomically(file, png);
     } catch (const std::system_error&) {
         throw std::runtime_error(fmt::format("Cannot write {}: choose a writable folder", file.string()));

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
 #include "engine/core/event.h"
-#include "engine/platform/open_file.h"
+#include "engine/platform/data_file.h"
 #include "sdk/local/local_setup.h"
 #include "sdk/parameters.h"
 
@@ -38,20 +34,9 @@ public:
 
 private:
     void Flush();
-    // Opens the file in output, to append to. Throws std::system_error where it cannot, as for a link or a
-    // folder in its place; false, after one notice, where it is some other file that is not a plain one.
-    bool Open(std::optional<engine::OpenFile>& output);
-    // Moves the full file aside. False, after one notice, where it cannot.
-    bool Rotate();
-    void WarnOfFailure(const std::error_code& failure);
-    // Once, for what stands in the file's place, which the log cannot write through.
-    void WarnOfWriting(std::string_view inTheWay);
 
-    std::filesystem::path folder;
-    std::filesystem::path file;
+    engine::DataFile file;
     std::string unwritten;
-    bool hasWarnedOfWriting = false;
-    bool hasWarnedOfRotation = false;
 };
 
 }  // namespace sdk

@@ -1,9 +1,6 @@
 #include "sdk/local/local_backend.h"
 
-#include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "engine/platform/atomic_write.h"
-#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/open_file.h"
 #include "sdk/json.h"
@@ -22,13 +19,8 @@ engine::Task<std::optional<std::string>> LocalBackendApp::GetInstallationToken(b
     co_return "installation-of-" + engine::Device::Info().uniqueId;
 }
 
-LocalRemoteValues::LocalRemoteValues() {
-    if (engine::Application::DataFolder().empty()) return;
-    cacheFile = engine::Application::DataFolder() / "remote_cache.json";
-    // Before the cache's first save, so no temporary of this run is among them, and under the lock alone:
-    // another copy may be saving here.
-    if (engine::DataFolderLock::MayWriteNow()) engine::RemoveTemporariesLeftBeside(cacheFile);
-    LoadCache();
+LocalRemoteValues::LocalRemoteValues() : cacheFile("remote_cache.json", "the remote values are not cached") {
+    if (!cacheFile.Path().empty()) LoadCache();
 }
 
 engine::Task<> LocalRemoteValues::SetDefaults(Parameters newDefaults) {
@@ -76,29 +68,23 @@ bool LocalRemoteValues::IsCacheFresh(std::chrono::seconds expiry) const {
 }
 
 void LocalRemoteValues::LoadCache() {
-    const std::optional<std::string> text = engine::ReadFile(cacheFile);
+    const std::string name = cacheFile.Path().string();
+    const std::optional<std::string> text = engine::ReadFile(cacheFile.Path());
     if (!text) return;
     try {
-        const Json cache = ParseJson(*text, cacheFile.string());
-        fetched = {
-            cache.at("values").get<Values>(), cache.at("time").get<double>(),
-            static_cast<ServiceMode>(JsonPlace(cache, cacheFile.string())["mode"].Choice(kServiceModeNames))};
+        const Json cache = ParseJson(*text, name);
+        fetched = {cache.at("values").get<Values>(), cache.at("time").get<double>(),
+                   static_cast<ServiceMode>(JsonPlace(cache, name)["mode"].Choice(kServiceModeNames))};
     } catch (const std::exception&) {
-        engine::Log::Warning("{} is damaged; the next fetch replaces it.", cacheFile.string());
+        engine::Log::Warning("{} is damaged; the next fetch replaces it.", name);
     }
 }
 
-void LocalRemoteValues::SaveCache() const {
-    if (cacheFile.empty()) return;
-    try {
-        if (!engine::DataFolderLock::MayWrite()) return;
-        engine::WriteFileAtomically(
-            cacheFile, WriteJson({{"time", fetched->time},
-                                  {"mode", kServiceModeNames.at(static_cast<size_t>(fetched->mode))},
-                                  {"values", fetched->values}}));
-    } catch (const std::system_error& error) {
-        engine::Log::Warning("The remote values are not cached: {}", error.what());
-    }
+void LocalRemoteValues::SaveCache() {
+    if (cacheFile.Path().empty()) return;
+    cacheFile.Replace(WriteJson({{"time", fetched->time},
+                                 {"mode", kServiceModeNames.at(static_cast<size_t>(fetched->mode))},
+                                 {"values", fetched->values}}));
 }
 
 }  // namespace sdk

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 
+#include "engine/platform/data_file.h"
 #include "sdk/backend_app.h"
 #include "sdk/local/local_setup.h"
 #include "sdk/remote_values.h"
@@ -40,9 +40,9 @@ private:
 
     bool IsCacheFresh(std::chrono::seconds expiry) const;
     void LoadCache();
-    void SaveCache() const;
+    void SaveCache();
 
-    std::filesystem::path cacheFile;
+    engine::DataFile cacheFile;
     Values defaults;
     std::optional<Fetched> fetched;
     Values active;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +12,13 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/log_watch.h"
+#include "tests/support/processes.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace app {
@@ -60,12 +65,28 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
         std::function<void()> plant;
         const char* cause;
     };
+    const std::filesystem::path outside = folder.Path() / "outside";
     const Case cases[] = {
         {"a link", [&] { std::filesystem::create_symlink(folder.Path() / "elsewhere", lock); },
          "it is a link, which is not followed"},
         {"a folder", [&] { std::filesystem::create_directory(lock); }, "it is a folder"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, "it is a pipe"},
+        {"a socket", [&] { MakeSocket(lock); }, "it is a socket"},
+        // A device that the system lets this user make: opening it, to read and write, is what must not
+        // happen.
+        {"a device", [&] { ASSERT_EQ(mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
+         "it is a device"},
+        {"a hard link to a file outside",
+         [&] {
+             folder.Write("outside", "mine");
+             std::filesystem::create_hard_link(outside, lock);
+         },
+         "it is a file with another name elsewhere"},
     };
+    const bool mayMakeDevices = geteuid() == 0;
     for (const Case& planted : cases) {
+        if (std::string_view(planted.name) == "a device" && !mayMakeDevices) continue;
+        SCOPED_TRACE(planted.name);
         std::filesystem::remove_all(lock);
         planted.plant();
         try {
@@ -77,18 +98,21 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
         }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere")) << planted.name;
     }
+    EXPECT_EQ(folder.Read("outside"), "mine");
 }
 
 TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
+    const pid_t gone = EndedProcess();
     const TemporaryFolder folder;
     // This process's own number stands for a killed run's in a container, where each run has the same.
+    // While the run holds the lock, no live process writes there: a number that one has now, such as a
+    // container's init, was a killed run's.
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
     const std::string left[] = {
-        fmt::format("prefs.json.{}-0.tmp", getpid()),
-        fmt::format("prefs.json.bak.{}-3.tmp", gone),
-        fmt::format("remote_cache.json.{}-0.tmp", getpid()),
+        fmt::format("prefs.json.{}-0.tmp", getpid()),     fmt::format("prefs.json.bak.{}-3.tmp", gone),
+        fmt::format("prefs.json.bak.{}-1.tmp", alive),    fmt::format("remote_cache.json.{}-0.tmp", getpid()),
+        fmt::format("remote_cache.json.{}-2.tmp", alive),
     };
     for (const std::string& name : left) folder.Write(name, "{");
     folder.Write("report.json.tmp", "{");

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -109,7 +111,11 @@ TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotic
         app.Step(kOneFrame);
     };
     for (int frame = 0; frame < 8; ++frame) record();
-    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot become events.1.jsonl"), 1);
+    EXPECT_EQ(
+        log.Take(LogLevel::Notice, fmt::format("cannot become events.1.jsonl ({}): events are being lost "
+                                               "until it can. To mend it, remove the folder.",
+                                               std::strerror(EISDIR))),
+        1);
     EXPECT_LE(std::filesystem::file_size(folder.Path() / "events.jsonl"), EventLog::kRotationSize);
 
     std::filesystem::remove(folder.Path() / "events.1.jsonl");
@@ -125,7 +131,8 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
         EventLog::Current().Record(ServiceId::Firebase, "event");
         app.Step(kOneFrame);
     }
-    EXPECT_EQ(log.Take(LogLevel::Notice, "Cannot write " + (folder.Path() / "events.jsonl").string()), 1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, (folder.Path() / "events.jsonl").string() + " cannot be written"),
+              1);
     EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
     std::filesystem::remove(folder.Path());
     std::filesystem::create_directory(folder.Path());
@@ -168,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         InTheWay{"Folder", [](const auto&, const auto& file) { std::filesystem::create_directory(file); },
                  "events.jsonl is a folder"},
         InTheWay{"Pipe", [](const auto&, const auto& file) { mkfifo(file.c_str(), 0600); },
-                 "events.jsonl is not a plain file"}),
+                 "events.jsonl is a pipe"}),
     [](const testing::TestParamInfo<InTheWay>& inTheWay) { return inTheWay.param.name; });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/platform/open_file.h"
+#include "tests/support/processes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -17,14 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const pid_t alive = fork();
-    if (alive == 0) {
-        pause();
-        _exit(0);
-    }
+    const pid_t gone = EndedProcess();
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
     const TemporaryFolder folder;
     struct Case {
         std::string name;
@@ -49,8 +45,6 @@ TEST(LeftTemporaries, AreThoseBesideTheFileOfGoneWritersAndOfThisOne) {
     for (const Case& file : cases) folder.Write(file.name, "{");
     fs::create_directory(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone));
     engine::RemoveTemporariesLeftBeside(folder.Path() / "prefs.json");
-    kill(alive, SIGKILL);
-    waitpid(alive, nullptr, 0);
     for (const Case& file : cases)
         EXPECT_EQ(fs::exists(folder.Path() / file.name), !file.isLeft) << file.name;
     EXPECT_TRUE(fs::exists(folder.Path() / fmt::format("prefs.json.{}-1.tmp", gone)));

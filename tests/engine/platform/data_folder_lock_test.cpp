@@ -5,14 +5,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/atomic_write.h"
 #include "engine/platform/file_lock.h"
+#include "engine/platform/open_file.h"
+#include "engine/platform/open_folder.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/socket_file.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace engine;
@@ -139,6 +145,62 @@ TEST_F(DataFolderLockTest, AFolderRemovedWhileTheRunPlaysIsLockedAgainBeforeTheN
     }
 }
 
+// A write that a slow disk holds up after the lock's question, while the player removes the folder and starts
+// a second copy there: it lands in no folder, and never in the second copy's.
+TEST_F(DataFolderLockTest, AWriteAfterTheQuestionGoesOnlyIntoTheFolderThatTheLockWasTakenIn) {
+    fs::create_directory(Folder());
+    const Application app({.dataFolder = Folder()});
+    DataFolderLock::Take();
+    const OpenFolder* held = DataFolderLock::Hold();
+    ASSERT_NE(held, nullptr);
+
+    fs::remove_all(Folder());
+    fs::create_directory(Folder());
+    const FileLock anotherCopy(LockFile());
+    folder.Write("game/prefs.json", "theirs");
+    EXPECT_THROW(WriteFileAtomically(*held, "prefs.json", "ours"), std::system_error);
+    EXPECT_THROW(OpenFile(*held, "events.jsonl", OpenFile::Mode::Append), std::system_error);
+    EXPECT_THROW(held->Rename("prefs.json", "prefs.json.damaged"), std::system_error);
+    EXPECT_EQ(folder.Read("game/prefs.json"), "theirs");
+    EXPECT_FALSE(fs::exists(Folder() / "events.jsonl"));
+    EXPECT_EQ(DataFolderLock::Hold(), nullptr) << "the folder is the other copy's now";
+}
+
+// No other copy runs: the notice names what stands in the lock's place.
+TEST_F(DataFolderLockTest, ALockReplacedWhileTheRunPlaysByWhatIsNoLockIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "lock is a folder"},
+        {"a link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); },
+         "lock is a link, which is not followed"},
+        {"a socket", [](const fs::path& lock) { MakeSocket(lock); }, "lock is a socket"},
+        {"an unreadable file",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             fs::permissions(lock, fs::perms::none);
+         },
+         "(Permission denied): this copy saves nothing more in"},
+    };
+    const FileModesObeyed obeyed;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(Folder());
+        fs::create_directory(Folder());
+        Application app({.dataFolder = Folder()});
+        DataFolderLock::Take();
+        Play(app);
+        fs::remove(LockFile());
+        test.plant(LockFile());
+        Play(app);
+        EXPECT_EQ(log.Take(LogLevel::Notice, test.notice), 1);
+        EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "another copy was blamed";
+    }
+}
+
 TEST_F(DataFolderLockTest, ARunThatDidNotTakeTheLockTakesItAtItsFirstSave) {
     fs::create_directory(Folder());
     {
@@ -149,7 +211,7 @@ TEST_F(DataFolderLockTest, ARunThatDidNotTakeTheLockTakesItAtItsFirstSave) {
     EXPECT_FALSE(IsLocked()) << "the run ended";
     const FileLock anotherCopy(LockFile());
     Application app({.dataFolder = Folder()});
-    EXPECT_FALSE(DataFolderLock::MayWrite());
+    EXPECT_EQ(DataFolderLock::Hold(), nullptr);
     EXPECT_EQ(log.Take(LogLevel::Notice, "Another copy of the program keeps its files in"), 1);
 }
 

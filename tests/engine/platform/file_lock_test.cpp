@@ -22,7 +22,7 @@ TEST(FileLock, ANewFileIsMadeByTheLockAndNeverFoundInPlace) {
     fs::create_symlink(folder.Path() / "elsewhere", folder.Path() / "link");
     for (const char* name : {"made", "link"}) {
         try {
-            const FileLock lock(folder.Path() / name, FileLock::Kind::NewFile);
+            const FileLock lock(folder.Path() / name, FileLock::Kind::MadeByThisLock);
             ADD_FAILURE() << "a lock was taken on the " << name << " file in place";
         } catch (const std::system_error& error) {
             EXPECT_EQ(error.code(), std::errc::file_exists) << name;
@@ -30,7 +30,7 @@ TEST(FileLock, ANewFileIsMadeByTheLockAndNeverFoundInPlace) {
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere"));
 
-    const FileLock lock(file, FileLock::Kind::NewFile);
+    const FileLock lock(file, FileLock::Kind::MadeByThisLock);
     EXPECT_TRUE(lock.Holds(file));
     EXPECT_THROW(FileLock{file}, engine::FileLocked);
 }
@@ -58,7 +58,7 @@ TEST(FileLock, AFolderIsTakenInTurns) {
     ASSERT_EQ(pipe(go), 0);
     const pid_t other = fork();
     if (other == 0) {
-        const FileLock lock(folder.Path(), FileLock::Kind::Folder);
+        const FileLock lock(folder.Path(), FileLock::Kind::FolderInTurn);
         char signal = '!';
         if (write(held[1], &signal, 1) != 1 || read(go[0], &signal, 1) != 1) _exit(1);
         // Long enough for the waiting lock to be asked for before this one is let go.
@@ -70,7 +70,7 @@ TEST(FileLock, AFolderIsTakenInTurns) {
     ASSERT_EQ(read(held[0], &signal, 1), 1) << "the other process took no lock";
     ASSERT_EQ(write(go[1], &signal, 1), 1);
     {
-        const FileLock lock(folder.Path(), FileLock::Kind::Folder);
+        const FileLock lock(folder.Path(), FileLock::Kind::FolderInTurn);
         EXPECT_TRUE(fs::exists(folder.Path() / "done")) << "the lock did not wait for its turn";
     }
     waitpid(other, nullptr, 0);

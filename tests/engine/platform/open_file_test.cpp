@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/file_notices.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {

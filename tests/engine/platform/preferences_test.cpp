@@ -235,6 +235,41 @@ TEST_F(Store, AFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
     }
 }
 
+// A link loop is no matter of rights: the notice names its real cause and remedy.
+TEST_F(Store, AFileThatCannotBeReadGetsTheRemedyForItsCause) {
+    fs::create_symlink("prefs.json", folder.Path() / "prefs.json");
+    {
+        Application app = Start();
+        Preferences::SetInt("level", 9);
+        app.Step(kOneFrame);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Notice, fmt::format("prefs.json cannot be read ({}); starting afresh, and "
+                                                     "saving nothing: remove the link, then start again.",
+                                                     std::strerror(ELOOP))),
+              1);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "prefs.json"));
+}
+
+// The progress is saved; only the spare copy is missing, and the notice says so.
+TEST_F(Store, ABackupThatCannotBeWrittenCostsItsOwnNoticeAndNotTheSave) {
+    folder.Write("prefs.json", R"({"level": 0})");
+    fs::create_directory(folder.Path() / "prefs.json.bak");
+    {
+        Application app = Start();
+        for (int level = 1; level <= 3; ++level) {
+            Preferences::SetInt("level", level);
+            app.Step(10);
+        }
+    }
+    EXPECT_EQ(log.Take(LogLevel::Notice,
+                       "prefs.json.bak is a folder: the last good copy is not kept until it is "
+                       "removed."),
+              1);
+    EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0) << "the save was called failed";
+    const Application app = Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
 TEST_F(Store, AFileLargerThanAnyStoreIsDamagedAndNotRead) {
     {
         const Application app = Start();
@@ -349,6 +384,11 @@ TEST_F(Store, AFullDiskCostsOneWarningAndNotTheOldFile) {
     full.reset();
     app.Step(10);
     EXPECT_NE(folder.Read("prefs.json").find('4'), std::string::npos) << "it tries again once there is room";
+
+    full.emplace();
+    Preferences::SetInt("level", 5);
+    app.Step(10);
+    EXPECT_EQ(log.Take(LogLevel::Notice, "cannot be saved"), 1) << "a failure after a save was not told";
 }
 
 TEST_F(Store, AKillLeavesAFramesWritesWholeOrAbsent) {

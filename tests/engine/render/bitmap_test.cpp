@@ -1,6 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/render/bitmap.h"
+#include "tests/support/processes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -30,6 +35,22 @@ TEST(Bitmap, APictureSavedOverALinkReplacesTheLinkAndLeavesItsTargetAlone) {
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "picture.png"));
     EXPECT_EQ(Bitmap::LoadPng(folder.Path() / "picture.png").width, 2);
+}
+
+// The playtest program and the gallery save pictures in folders that other programs may write in.
+TEST(Bitmap, APictureSavedRemovesTheTemporariesThatKilledWritersLeftBesideIt) {
+    const pid_t gone = EndedProcess();
+    const LiveProcess writer;
+    const pid_t alive = writer.Number();
+    const TemporaryFolder folder;
+    const std::string left = fmt::format("picture.png.{}-0.tmp", gone);
+    const std::string writing = fmt::format("picture.png.{}-0.tmp", alive);
+    folder.Write(left, "");
+    folder.Write(writing, "");
+    Bitmap(2, 2).SavePng(folder.Path() / "picture.png");
+
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / left));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / writing)) << "a live writer's temporary went";
 }
 
 }  // namespace
