@@ -126,6 +126,9 @@ Routine LevelManager::Unload() {
 
 Routine LevelManager::RestartLevel() {
     if (phase == LevelPhase::Standing) TakeLevelAway();
+    // Once its reload has begun, a lost level is left too: a later press only makes way for the coming one,
+    // and must not unload the scene that is loading then.
+    if (phase == LevelPhase::Lost) phase = LevelPhase::Left;
     co_await Until([this] { return isSceneUnloaded; });
     if (!std::exchange(checkForLoad, false)) co_return;
     loadedLevelName = CurrentEntry().asset;
@@ -170,11 +173,6 @@ void LevelManager::MakeWayForComingLevel() {
     if (std::exchange(canClick, false)) CoverWithOverlay();
 }
 
-void LevelManager::LeaveLevel() {
-    // A level that still stood has been taken away by the reload, which also left it.
-    phase = LevelPhase::Left;
-}
-
 void LevelManager::TakeLevelAway() {
     phase = LevelPhase::Left;
     // No result ended the level, and none that it still reports will: this is the reload's go-ahead.
@@ -210,7 +208,6 @@ void LevelManager::VipNextButton() {
     CoverWithOverlay();
     MoveOn();
     StartRoutine(RestartLevel());
-    LeaveLevel();
     CurrencyManager::instance().IncreaseCurrency(kVipNextReward);
 }
 
@@ -230,7 +227,6 @@ void LevelManager::Skip(int reward) {
     MoveOn();
     CoverWithOverlay();
     StartRoutine(RestartLevel());
-    LeaveLevel();
     adClick = true;
 }
 

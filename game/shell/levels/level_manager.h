@@ -58,7 +58,7 @@ public:
     // Spends the current entry's VIP offer.
     void VipHasPlayed() const;
     // Loads the current entry once the level before it has been unloaded. A level that still stands, one that
-    // no result has ended, is taken away at once, offer and all.
+    // no result has ended, is taken away at once, offer and all; it and a lost one are left from then on.
     engine::Routine RestartLevel();
 
 private:
@@ -88,8 +88,6 @@ private:
     // Whether the shell is on its way to the coming level, so that a result button only makes way for it.
     bool IsOnWayToComingLevel() const;
     void MakeWayForComingLevel();
-    // Leaves the level on show for the coming one, after the reload has begun.
-    void LeaveLevel();
     // Unloads a level that still stands, for a reload, and leaves it as far as its results go.
     void TakeLevelAway();
 

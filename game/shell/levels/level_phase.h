@@ -9,9 +9,9 @@ enum class LevelPhase {
     Standing,
     // Ended by a win, which paid for it and moved the counter on; the coming level is on its way.
     Won,
-    // Ended by a fail; the counter still points at it until a button of the fail panel moves on.
+    // Ended by a fail, until a button of the fail panel begins a reload.
     Lost,
-    // Left for the coming level without a win: by a skip, a video Next, the offer's no-thanks, or a reload
-    // while it still stood.
+    // Left for the coming level without a win: by a skip, a video Next, the offer's no-thanks, or any reload
+    // begun while it stood or after it was lost. The coming level may be the same one again.
     Left,
 };

@@ -407,6 +407,81 @@ TEST(Shell, ADebugResultWhileTheFirstLevelLoadsEndsNothingAndTheLevelOpensToBePl
     }
 }
 
+TEST(Shell, AResultOrAPressWhileALaterLevelUnloadsOrLoadsStrandsNobodyAndPaysNothing) {
+    const struct {
+        const char* way;
+        void (*leave)(Playthrough&);
+        int levels;
+        int coins;
+    } ways[] = {
+        {"won", [](Playthrough& game) { game.TapButton("CompleteButton"); }, 1, 100},
+        {"retried",
+         [](Playthrough& game) {
+             game.TapButton("FailButton");
+             game.TapButton("RetryButton");
+         },
+         0, 0},
+        {"skipped",
+         [](Playthrough& game) {
+             game.TapButton("FailButton");
+             game.TapButton("SkipButton");
+         },
+         1, 0},
+        {"declined", [](Playthrough& game) { game.TapButton("VipNoThanksButton"); }, 1, 0},
+    };
+    const struct {
+        const char* act;
+        void (*press)();
+    } acts[] = {
+        {"a debug win, then its Next",
+         [] {
+             EndLevelFromDebugPage(GameDebugOptions::GameState::Complete);
+             LevelManager::instance().PressResultButton(ResultButton::Next);
+         }},
+        {"a debug fail, then its Skip",
+         [] {
+             EndLevelFromDebugPage(GameDebugOptions::GameState::Fail);
+             LevelManager::instance().PressResultButton(ResultButton::Skip);
+         }},
+        {"a debug restart", [] { RunState<GameDebugOptions>().RestartLevel(); }},
+        {"a reload after an unload",
+         [] { LevelManager::instance().PressResultButton(ResultButton::RestartAll); }},
+    };
+    const auto isComingLevelLoading = [] {
+        const Scene* coming = Scenes::Find("Test");
+        return coming && !coming->IsLoaded();
+    };
+    for (const auto& [way, leave, levels, coins] : ways) {
+        for (const auto& [act, press] : acts) {
+            // In the frames in which the level is unloaded, and in those in which the coming one loads.
+            for (const bool isLoading : {false, true}) {
+                for (int frame = 0; frame < 8; ++frame) {
+                    SCOPED_TRACE(fmt::format("{}, then {} at frame {} of the {}", way, act, frame,
+                                             isLoading ? "load" : "unload"));
+                    Playthrough game({std::string_view(way) == "declined" ? kVipTest : kPlain, kPlain},
+                                     {.prepare = WithoutDialogs});
+                    // Long enough for a video to be ready.
+                    game.Wait(2);
+                    leave(game);
+                    if (isLoading) game.SecondsUntil(isComingLevelLoading);
+                    for (int step = 0; step < frame; ++step) game.Step();
+                    // A level that has opened already is one that the act may end or restart.
+                    if (LevelManager::instance().Phase() == LevelPhase::Standing) break;
+                    press();
+                    ASSERT_NO_THROW(WaitForLevel(game)) << "stranded";
+                    game.Wait(4);
+                    game.CloseDialogs();
+                    EXPECT_EQ(game.State(), GameState::Ready);
+                    EXPECT_FALSE(game.Shows("Loading"));
+                    EXPECT_EQ(game.Level(), "Test");
+                    EXPECT_EQ(game.Stored("LevelCounter"), levels);
+                    EXPECT_EQ(game.Stored("CurrencyCounter"), coins);
+                }
+            }
+        }
+    }
+}
+
 TEST(Shell, EveryButtonOfAResultReportedOverAStandingOfferLeadsOn) {
     const struct {
         const char* button;
