@@ -118,6 +118,25 @@ private:
     }
 
     void Load() {
+        LoadValues();
+        PassOverNestedValues();
+    }
+
+    // Loading keeps nothing of a nested value but its kind, so the first save, whatever it saves, would write
+    // over the only bytes of it: the file that holds it is set aside before then, and the value, which no
+    // getter reads, is dropped, so that setting its key sets nothing aside again.
+    void PassOverNestedValues() {
+        for (auto entry = values.begin(); entry != values.end();) {
+            if (!entry->is_structured()) {
+                ++entry;
+                continue;
+            }
+            KeepFileHolding(entry.key());
+            entry = values.erase(entry);
+        }
+    }
+
+    void LoadValues() {
         Reading stored = ReadStore(file);
         if (stored.found == Found::Values) {
             values = std::move(stored.values);

@@ -90,6 +90,8 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         bool isKept;
         // As a kill in a repair leaves it: loading puts the backup in the file's place.
         bool isOnlyInBackup = false;
+        // As the start of a game saves what it counts, before the level is ever set.
+        bool isSavedOverFirst = false;
     };
     const Case cases[] = {
         {"a real", R"({"level": 7.0, "coins": 5})", 0, true},
@@ -97,6 +99,7 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         {"text", R"({"level": "7", "coins": 5})", 0, true},
         {"a flag", R"({"level": true, "coins": 5})", 0, true},
         {"a nested value", R"({"level": [7], "coins": 5})", 0, true},
+        {"a nested value saved over first", R"({"level": {"at": [7]}, "coins": 5})", 0, true, false, true},
         {"a number beyond an int", R"({"level": 4294967297, "coins": 5})", 0, true},
         {"an int", R"({"level": 7, "coins": 5})", 7, false},
         {"an int after a byte-order mark", "\xEF\xBB\xBF{\"level\": 7, \"coins\": 5}", 7, false},
@@ -111,6 +114,10 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         {
             Application app({.dataFolder = here.Path()});
             EXPECT_EQ(Preferences::GetInt("level"), test.level);
+            if (test.isSavedOverFirst) {
+                Preferences::SetInt("starts", 1);
+                app.Step(kOneFrame);
+            }
             Preferences::SetInt("level", test.level + 1);
             app.Step(kOneFrame);
         }
