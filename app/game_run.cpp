@@ -32,7 +32,7 @@ void RequireLevel(const std::string& name) {
 
 // The folder to keep progress in, made if missing. Empty, after one notice, if it cannot be made: the run
 // then keeps nothing, rather than warning of each file that it cannot write there.
-std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
+std::filesystem::path MakeDataFolder(const std::filesystem::path& folder) {
     if (folder.empty()) return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -85,7 +85,7 @@ GameRun::Install GameRun::ReadInstall(const GameOptions& options) {
 GameRun::GameRun(const GameOptions& options, Install install)
     : shaderUses(std::move(install.shaderUses)),
       levels(install.levels),
-      application({.seed = options.seed, .dataFolder = UsableDataFolder(options.dataFolder)}) {
+      application({.seed = options.seed, .dataFolder = MakeDataFolder(options.dataFolder)}) {
     LockDataFolder();
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,

@@ -37,7 +37,7 @@ DataFile::DataFile(std::string_view name, std::string_view loss) : name(name), l
 
 DataFile::Outcome DataFile::HoldLock() {
     try {
-        return Folder() ? Outcome::Done : Outcome::NotOurs;
+        return HoldSweptFolder() ? Outcome::Done : Outcome::NotOurs;
     } catch (const std::system_error& error) {
         return Fail(CannotBeWritten(error.code()));
     }
@@ -45,7 +45,7 @@ DataFile::Outcome DataFile::HoldLock() {
 
 DataFile::Outcome DataFile::Replace(std::string_view contents) {
     try {
-        const OpenFolder* folder = Folder();
+        const OpenFolder* folder = HoldSweptFolder();
         if (!folder) return Outcome::NotOurs;
         WriteFileAtomically(*folder, name, contents);
         return Succeed();
@@ -57,7 +57,7 @@ DataFile::Outcome DataFile::Replace(std::string_view contents) {
 DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t rotationSize,
                                         std::string_view olderName) {
     try {
-        const OpenFolder* folder = Folder();
+        const OpenFolder* folder = HoldSweptFolder();
         if (!folder) return Outcome::NotOurs;
         // A link in the file's place is refused rather than followed, so nothing is written over the file
         // that the link points to.
@@ -100,7 +100,7 @@ std::string DataFile::InTheWayOfWriting(std::string_view whatStands) const {
     return fmt::format("{} is {}: {} until it is removed.", path.string(), whatStands, loss);
 }
 
-const OpenFolder* DataFile::Folder() {
+const OpenFolder* DataFile::HoldSweptFolder() {
     const OpenFolder* folder = DataFolderLock::Hold();
     if (folder && !isSwept) {
         RemoveAllTemporariesBeside(*folder, name);

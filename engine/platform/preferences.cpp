@@ -222,10 +222,10 @@ private:
         if (isChanged && !file.empty() && mayTry) Save();
     }
 
-    // Loading refuses a file larger than any store, which would cost the next run all of its progress: the
-    // largest values are left out until the rest fits. They are dropped from this run too, which so goes on
-    // as the next will start.
-    std::string TextThatFits() {
+    // Answers the text to save. Loading refuses a file larger than any store, which would cost the next run
+    // all of its progress: the largest values are left out until the rest fits. They are dropped from this
+    // run too, which so goes on as the next will start.
+    std::string LeaveOutWhatWouldNotFit() {
         std::string text = Text(2) + '\n';
         while (text.size() > kLargestFileBytes) {
             const std::string key = LargestEntry();
@@ -256,7 +256,7 @@ private:
         for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
             if (!MoveAside(damaged, "keeping what has been played since")) return;
         }
-        const std::string text = TextThatFits();
+        const std::string text = LeaveOutWhatWouldNotFit();
         if (!Went(storeWriter.Replace(text))) return;
         // The progress is saved: a backup that cannot be written costs its own notice, and is written again
         // at the next save.
