@@ -69,6 +69,11 @@ DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t r
                 folder->Rename(name, olderName);
             } catch (const std::system_error& error) {
                 // Writing on would let the file grow without end.
+                if (const std::string_view inTheWay = InTheWay(error.code()); !inTheWay.empty()) {
+                    return Fail(fmt::format("{} is full, and {} is {}: {} until that is removed.",
+                                            path.string(), folder->PathOf(olderName).string(), inTheWay,
+                                            loss));
+                }
                 return Fail(fmt::format(
                     "{} is full and cannot become {} ({}): {} until it can. To mend it, {}.", path.string(),
                     olderName, error.code().message(), loss, RemedyFor(error.code(), Access::Write)));

@@ -111,11 +111,11 @@ TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotic
         app.Step(kOneFrame);
     };
     for (int frame = 0; frame < 8; ++frame) record();
-    EXPECT_EQ(
-        log.Take(LogLevel::Notice, fmt::format("cannot become events.1.jsonl ({}): events are being lost "
-                                               "until it can. To mend it, remove the folder.",
-                                               std::strerror(EISDIR))),
-        1);
+    // Named, for "remove the folder" could be taken for the data folder.
+    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl is full, and " +
+                                             (folder.Path() / "events.1.jsonl").string() +
+                                             " is a folder: events are being lost until that is removed."),
+              1);
     EXPECT_LE(std::filesystem::file_size(folder.Path() / "events.jsonl"), EventLog::kRotationSize);
 
     std::filesystem::remove(folder.Path() / "events.1.jsonl");
