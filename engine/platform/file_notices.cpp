@@ -46,6 +46,7 @@ std::string_view RemedyFor(const std::error_code& failure, Access access) {
         case EMFILE:
         case ENFILE: return "close some programs: too many files are open";
         case ENOENT: return "make the folder again";
+        case EFBIG: return "make what it holds smaller";
         default: return "check the disk and its rights";
     }
 }
