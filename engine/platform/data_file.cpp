@@ -59,10 +59,13 @@ DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t r
     try {
         const OpenFolder* folder = HoldSweptFolder();
         if (!folder) return Outcome::NotOurs;
-        // A link in the file's place is refused rather than followed, so nothing is written over the file
-        // that the link points to.
+        // What stands in the file's place, if it is not a plain file of its own, is refused before it is
+        // opened: opening a device may do what the device does, and nothing is written through a link over
+        // the file that it points to. The open refuses a link that takes its place since.
+        if (const std::string_view whatStands = WhatIsThere(*folder); !whatStands.empty())
+            return Fail(InTheWayOfWriting(whatStands));
         std::optional<OpenFile> output(std::in_place, *folder, name, OpenFile::Mode::Append);
-        if (!output->IsPlain()) return Fail(InTheWayOfWriting(WhatIsThere(*folder)));
+        if (!output->IsPlain()) return Fail(InTheWayOfWriting("not a plain file"));
         std::uintmax_t size = output->Size();
         if (IsFull(size, lines.size(), rotationSize)) {
             try {
@@ -90,8 +93,7 @@ DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t r
 
 std::string_view DataFile::WhatIsThere(const OpenFolder& folder) const {
     struct stat status {};
-    const std::string_view whatStands = folder.Status(name, status) ? WhatStands(status) : "";
-    return whatStands.empty() ? "not a plain file" : whatStands;
+    return folder.Status(name, status) ? WhatStands(status) : "";
 }
 
 std::string DataFile::CannotBeWritten(const std::error_code& failure) const {

@@ -49,6 +49,7 @@ private:
     // Holds the lock and answers the folder to write in, swept of the temporaries before the first write.
     // Null where the run may not write there.
     const OpenFolder* HoldSweptFolder();
+    // What stands at the file's place, as WhatStands says it: empty for a plain file of its own, or nothing.
     std::string_view WhatIsThere(const OpenFolder& folder) const;
     std::string CannotBeWritten(const std::error_code& failure) const;
     std::string InTheWayOfWriting(std::string_view whatStands) const;

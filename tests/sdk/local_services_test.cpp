@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -138,6 +140,25 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
     std::filesystem::create_directory(folder.Path());
 }
 
+// How often a file of that name in the folder was opened while the action ran.
+int OpensDuring(const std::filesystem::path& folder, std::string_view name,
+                const std::function<void()>& action) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_OPEN), 0);
+    action();
+    int opens = 0;
+    alignas(inotify_event) char events[1 << 14];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+        for (const char* at = events; at < events + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && event->name == name) ++opens;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return opens;
+}
+
 struct InTheWay {
     const char* name;
     void (*plant)(const std::filesystem::path& victim, const std::filesystem::path& file);
@@ -150,13 +171,18 @@ void PrintTo(const InTheWay& inTheWay, std::ostream* out) {
 
 class SomethingInTheEventFilesPlace : public LocalServices, public testing::WithParamInterface<InTheWay> {};
 
-TEST_P(SomethingInTheEventFilesPlace, IsNotWrittenThroughAndCostsOneNotice) {
+TEST_P(SomethingInTheEventFilesPlace, IsNeitherOpenedNorWrittenThroughAndCostsOneNotice) {
     folder.Write("victim", "mine");
     GetParam().plant(folder.Path() / "victim", folder.Path() / "events.jsonl");
-    for (int frame = 0; frame < 3; ++frame) {
-        EventLog::Current().Record(ServiceId::Firebase, "event");
-        app.Step(kOneFrame);
-    }
+    // Opening what stands there may already do harm, as opening a device does what the device does.
+    EXPECT_EQ(OpensDuring(folder.Path(), "events.jsonl",
+                          [this] {
+                              for (int frame = 0; frame < 3; ++frame) {
+                                  EventLog::Current().Record(ServiceId::Firebase, "event");
+                                  app.Step(kOneFrame);
+                              }
+                          }),
+              0);
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_EQ(log.Take(LogLevel::Notice, GetParam().notice), 1);
     EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
@@ -171,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         InTheWay{
             "HardLink",
             [](const auto& victim, const auto& file) { std::filesystem::create_hard_link(victim, file); },
-            "events.jsonl is a link, which is not followed"},
+            "events.jsonl is a file with another name elsewhere"},
         InTheWay{"Folder", [](const auto&, const auto& file) { std::filesystem::create_directory(file); },
                  "events.jsonl is a folder"},
         InTheWay{"Pipe", [](const auto&, const auto& file) { mkfifo(file.c_str(), 0600); },
