@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "sdk/json.h"
 #include "sdk/local/event_log.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temporary_folder.h"
 
 namespace sdk {
@@ -140,25 +139,6 @@ TEST_F(LocalServices, AnEventFileThatCannotBeWrittenCostsOneNotice) {
     std::filesystem::create_directory(folder.Path());
 }
 
-// How often a file of that name in the folder was opened while the action ran.
-int OpensDuring(const std::filesystem::path& folder, std::string_view name,
-                const std::function<void()>& action) {
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_OPEN), 0);
-    action();
-    int opens = 0;
-    alignas(inotify_event) char events[1 << 14];
-    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
-        for (const char* at = events; at < events + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0 && event->name == name) ++opens;
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
-    return opens;
-}
-
 struct InTheWay {
     const char* name;
     void (*plant)(const std::filesystem::path& victim, const std::filesystem::path& file);
@@ -175,14 +155,13 @@ TEST_P(SomethingInTheEventFilesPlace, IsNeitherOpenedNorWrittenThroughAndCostsOn
     folder.Write("victim", "mine");
     GetParam().plant(folder.Path() / "victim", folder.Path() / "events.jsonl");
     // Opening what stands there may already do harm, as opening a device does what the device does.
-    EXPECT_EQ(OpensDuring(folder.Path(), "events.jsonl",
-                          [this] {
-                              for (int frame = 0; frame < 3; ++frame) {
-                                  EventLog::Current().Record(ServiceId::Firebase, "event");
-                                  app.Step(kOneFrame);
-                              }
-                          }),
-              0);
+    const std::vector<std::string> opened = NamesMetDuring(folder.Path(), IN_OPEN, [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            EventLog::Current().Record(ServiceId::Firebase, "event");
+            app.Step(kOneFrame);
+        }
+    });
+    EXPECT_THAT(opened, testing::Not(testing::Contains("events.jsonl")));
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_EQ(log.Take(LogLevel::Notice, GetParam().notice), 1);
     EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);

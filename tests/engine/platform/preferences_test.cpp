@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "engine/platform/open_file.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace engine;
@@ -313,19 +313,8 @@ TEST_F(Store, AValueThatWouldNotBeReadBackIsLeftOutOfTheSave) {
 // The names of the temporaries made in the folder while the action ran, in the order they were made. The
 // first save also makes the data folder's lock file.
 std::vector<std::string> TemporariesMadeDuring(const fs::path& folder, const std::function<void()>& action) {
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
-    action();
-    std::vector<std::string> names;
-    alignas(inotify_event) char events[1 << 14];
-    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
-        for (const char* at = events; at < events + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (std::string_view(event->name).ends_with(".tmp")) names.emplace_back(event->name);
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
+    std::vector<std::string> names = NamesMetDuring(folder, IN_CREATE, action);
+    std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });
     return names;
 }
 
