@@ -16,12 +16,6 @@ std::string_view WhatStands(const struct stat& status) {
     return {};
 }
 
-std::string_view WhatStandsAt(const std::filesystem::path& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return {};
-    return WhatStands(status);
-}
-
 std::string_view InTheWay(const std::error_code& failure) {
     if (failure == std::errc::too_many_symbolic_link_levels || failure == std::errc::too_many_links)
         return "a link, which is not followed";

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -16,10 +14,6 @@ namespace engine {
 // pipe", "a device", "a socket", or "a file with another name elsewhere", whose writes would change that
 // other file too. Empty for a plain file with no other name.
 std::string_view WhatStands(const struct stat& status);
-
-// What stands at the path now, as WhatStands says it, without following a link there. Empty for a plain file
-// of its own, and where nothing is there or it cannot be told.
-std::string_view WhatStandsAt(const std::filesystem::path& path);
 
 // What stands in a file's place, where that is why an open to write in place failed: "a link, which is not
 // followed" or "a folder". Empty for any other failure.
