@@ -17,8 +17,9 @@ std::string_view WhatStands(const struct stat& status) {
 }
 
 std::string_view InTheWay(const std::error_code& failure) {
-    if (failure == std::errc::too_many_symbolic_link_levels || failure == std::errc::too_many_links)
-        return "a link, which is not followed";
+    if (failure == std::errc::too_many_symbolic_link_levels) return "a link, which is not followed";
+    // As an open to write in place refuses a file with another name.
+    if (failure == std::errc::too_many_links) return "a file with another name elsewhere";
     if (failure == std::errc::is_a_directory) return "a folder";
     return {};
 }

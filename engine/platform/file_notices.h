@@ -16,7 +16,7 @@ namespace engine {
 std::string_view WhatStands(const struct stat& status);
 
 // What stands in a file's place, where that is why an open to write in place failed: "a link, which is not
-// followed" or "a folder". Empty for any other failure.
+// followed", "a file with another name elsewhere" or "a folder". Empty for any other failure.
 std::string_view InTheWay(const std::error_code& failure);
 
 // What the player can do about a failure to reach a file: "make room on the disk", "make it readable", "check
