@@ -190,8 +190,10 @@ private:
         // Removed by the player, alone or with the folder, since loading found it: nothing is left to keep.
         if (error == std::errc::no_such_file_or_directory) return true;
         if (error) {
-            Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
-                        remedy);
+            Log::Notice(
+                "{} is damaged and cannot be moved ({}); {}, and saving nothing. To mend it, {}, then "
+                "start again.",
+                damaged.string(), error.message(), remedy, RemedyFor(error, Access::Write));
             file.clear();
             return false;
         }

@@ -159,6 +159,32 @@ TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
 }
 
+// Moved aside in a folder that takes no new name, as on a read-only disk where the lock file is there
+// already.
+TEST_F(Store, ADamagedFileThatCannotBeMovedIsKeptAndTheNoticeSaysWhy) {
+    folder.Write("lock", "");
+    folder.Write("prefs.json", "{");
+    folder.Write("prefs.json.bak", R"({"level": 3})");
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const FileModesObeyed obeyed;
+        Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        Preferences::SetInt("level", 4);
+        app.Step(kOneFrame);
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(
+        log.Take(LogLevel::Notice,
+                 fmt::format("prefs.json is damaged and cannot be moved ({}); using the last good copy, "
+                             "and saving nothing. To mend it, make it and its folder writable, then start "
+                             "again.",
+                             std::strerror(EACCES))),
+        1);
+    EXPECT_EQ(folder.Read("prefs.json"), "{");
+    EXPECT_EQ(folder.Read("prefs.json.bak"), R"({"level": 3})");
+}
+
 TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
     // As a kill between the two renames of a repair leaves it.
     folder.Write("prefs.json.damaged", "{");
