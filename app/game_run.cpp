@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/file_lock.h"
+#include "engine/platform/file_notices.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -42,6 +43,15 @@ std::filesystem::path MakeDataFolder(const std::filesystem::path& folder) {
     return {};
 }
 
+// A lock that the folder's disk refuses is had on another disk; any other failure, as too many open files or
+// an I/O error, has the remedy of its own cause.
+std::string_view RemedyForLockFailure(const std::error_code& failure) {
+    const bool isRefused = failure == std::errc::no_lock_available ||
+                           failure == std::errc::invalid_argument ||
+                           failure == std::errc::operation_not_supported;
+    return isRefused ? kFolderOfItsOwn : RemedyFor(failure, Access::Write);
+}
+
 // Taken before the run reads anything there, and let go after its last save: two copies on one folder would
 // each save over what the other had saved.
 void LockDataFolder() {
@@ -59,7 +69,7 @@ void LockDataFolder() {
                                              file.string(), error.whatStands, kFolderOfItsOwn));
     } catch (const std::system_error& error) {
         throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
-                                             error.code().message(), kFolderOfItsOwn));
+                                             error.code().message(), RemedyForLockFailure(error.code())));
     }
 }
 
