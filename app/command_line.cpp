@@ -8,6 +8,7 @@
 #include "app/play_in_window.h"
 #include "app/settings_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/closed_outputs.h"
 #include "engine/platform/folders.h"
 
 using namespace engine;
@@ -61,6 +62,8 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 int RunCommandLine(int argc, char** argv) {
+    // A player may start the game with its output into a pipe that closes, or from a terminal that closes.
+    OutliveClosedOutputs();
     CLI::App cli(
         "An endless chain of pranks, stunts and puzzles. Tap, hold and drag with the mouse or a finger.",
         "pelko");

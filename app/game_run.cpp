@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/file_lock.h"
+#include "engine/platform/file_notices.h"
 #include "game/shell/flow/game_debug_options.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ void RequireLevel(const std::string& name) {
 
 // The folder to keep progress in, made if missing. Empty, after one notice, if it cannot be made: the run
 // then keeps nothing, rather than warning of each file that it cannot write there.
-std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
+std::filesystem::path MakeDataFolder(const std::filesystem::path& folder) {
     if (folder.empty()) return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -40,6 +41,15 @@ std::filesystem::path UsableDataFolder(const std::filesystem::path& folder) {
     Log::Notice(
         "{}", ProgressWillNotBeKept(fmt::format("{} cannot be made ({})", folder.string(), error.message())));
     return {};
+}
+
+// A lock that the folder's disk refuses is had on another disk; any other failure, as too many open files or
+// an I/O error, has the remedy of its own cause.
+std::string_view RemedyForLockFailure(const std::error_code& failure) {
+    const bool isRefused = failure == std::errc::no_lock_available ||
+                           failure == std::errc::invalid_argument ||
+                           failure == std::errc::operation_not_supported;
+    return isRefused ? kFolderOfItsOwn : RemedyFor(failure, Access::Write);
 }
 
 // Taken before the run reads anything there, and let go after its last save: two copies on one folder would
@@ -59,7 +69,7 @@ void LockDataFolder() {
                                              file.string(), error.whatStands, kFolderOfItsOwn));
     } catch (const std::system_error& error) {
         throw std::runtime_error(fmt::format("{} cannot be locked ({}): {}.", file.string(),
-                                             error.code().message(), kFolderOfItsOwn));
+                                             error.code().message(), RemedyForLockFailure(error.code())));
     }
 }
 
@@ -85,7 +95,7 @@ GameRun::Install GameRun::ReadInstall(const GameOptions& options) {
 GameRun::GameRun(const GameOptions& options, Install install)
     : shaderUses(std::move(install.shaderUses)),
       levels(install.levels),
-      application({.seed = options.seed, .dataFolder = UsableDataFolder(options.dataFolder)}) {
+      application({.seed = options.seed, .dataFolder = MakeDataFolder(options.dataFolder)}) {
     LockDataFolder();
     Device::Info() = {.platform = options.platform,
                       .productName = kProductName,

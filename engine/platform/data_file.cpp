@@ -37,7 +37,7 @@ DataFile::DataFile(std::string_view name, std::string_view loss) : name(name), l
 
 DataFile::Outcome DataFile::HoldLock() {
     try {
-        return Folder() ? Outcome::Done : Outcome::NotOurs;
+        return HoldSweptFolder() ? Outcome::Done : Outcome::NotOurs;
     } catch (const std::system_error& error) {
         return Fail(CannotBeWritten(error.code()));
     }
@@ -45,7 +45,7 @@ DataFile::Outcome DataFile::HoldLock() {
 
 DataFile::Outcome DataFile::Replace(std::string_view contents) {
     try {
-        const OpenFolder* folder = Folder();
+        const OpenFolder* folder = HoldSweptFolder();
         if (!folder) return Outcome::NotOurs;
         WriteFileAtomically(*folder, name, contents);
         return Succeed();
@@ -57,18 +57,26 @@ DataFile::Outcome DataFile::Replace(std::string_view contents) {
 DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t rotationSize,
                                         std::string_view olderName) {
     try {
-        const OpenFolder* folder = Folder();
+        const OpenFolder* folder = HoldSweptFolder();
         if (!folder) return Outcome::NotOurs;
-        // A link in the file's place is refused rather than followed, so nothing is written over the file
-        // that the link points to.
+        // What stands in the file's place, if it is not a plain file of its own, is refused before it is
+        // opened: opening a device may do what the device does, and nothing is written through a link over
+        // the file that it points to. The open refuses a link that takes its place since.
+        if (const std::string_view whatStands = WhatIsThere(*folder); !whatStands.empty())
+            return Fail(InTheWayOfWriting(whatStands));
         std::optional<OpenFile> output(std::in_place, *folder, name, OpenFile::Mode::Append);
-        if (!output->IsPlain()) return Fail(InTheWayOfWriting(WhatIsThere(*folder)));
+        if (!output->IsPlain()) return Fail(InTheWayOfWriting("not a plain file"));
         std::uintmax_t size = output->Size();
         if (IsFull(size, lines.size(), rotationSize)) {
             try {
                 folder->Rename(name, olderName);
             } catch (const std::system_error& error) {
                 // Writing on would let the file grow without end.
+                if (const std::string_view inTheWay = InTheWay(error.code()); !inTheWay.empty()) {
+                    return Fail(fmt::format("{} is full, and {} is {}: {} until that is removed.",
+                                            path.string(), folder->PathOf(olderName).string(), inTheWay,
+                                            loss));
+                }
                 return Fail(fmt::format(
                     "{} is full and cannot become {} ({}): {} until it can. To mend it, {}.", path.string(),
                     olderName, error.code().message(), loss, RemedyFor(error.code(), Access::Write)));
@@ -85,8 +93,7 @@ DataFile::Outcome DataFile::AppendLines(std::string_view lines, std::uintmax_t r
 
 std::string_view DataFile::WhatIsThere(const OpenFolder& folder) const {
     struct stat status {};
-    const std::string_view whatStands = folder.Status(name, status) ? WhatStands(status) : "";
-    return whatStands.empty() ? "not a plain file" : whatStands;
+    return folder.Status(name, status) ? WhatStands(status) : "";
 }
 
 std::string DataFile::CannotBeWritten(const std::error_code& failure) const {
@@ -100,7 +107,7 @@ std::string DataFile::InTheWayOfWriting(std::string_view whatStands) const {
     return fmt::format("{} is {}: {} until it is removed.", path.string(), whatStands, loss);
 }
 
-const OpenFolder* DataFile::Folder() {
+const OpenFolder* DataFile::HoldSweptFolder() {
     const OpenFolder* folder = DataFolderLock::Hold();
     if (folder && !isSwept) {
         RemoveAllTemporariesBeside(*folder, name);

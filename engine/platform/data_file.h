@@ -46,8 +46,10 @@ public:
     Outcome AppendLines(std::string_view lines, std::uintmax_t rotationSize, std::string_view olderName);
 
 private:
-    // The folder to write in, after the sweep of the temporaries. Null where the run may not write there.
-    const OpenFolder* Folder();
+    // Holds the lock and answers the folder to write in, swept of the temporaries before the first write.
+    // Null where the run may not write there.
+    const OpenFolder* HoldSweptFolder();
+    // What stands at the file's place, as WhatStands says it: empty for a plain file of its own, or nothing.
     std::string_view WhatIsThere(const OpenFolder& folder) const;
     std::string CannotBeWritten(const std::error_code& failure) const;
     std::string InTheWayOfWriting(std::string_view whatStands) const;

@@ -16,15 +16,10 @@ std::string_view WhatStands(const struct stat& status) {
     return {};
 }
 
-std::string_view WhatStandsAt(const std::filesystem::path& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return {};
-    return WhatStands(status);
-}
-
 std::string_view InTheWay(const std::error_code& failure) {
-    if (failure == std::errc::too_many_symbolic_link_levels || failure == std::errc::too_many_links)
-        return "a link, which is not followed";
+    if (failure == std::errc::too_many_symbolic_link_levels) return "a link, which is not followed";
+    // As an open to write in place refuses a file with another name.
+    if (failure == std::errc::too_many_links) return "a file with another name elsewhere";
     if (failure == std::errc::is_a_directory) return "a folder";
     return {};
 }
@@ -46,6 +41,7 @@ std::string_view RemedyFor(const std::error_code& failure, Access access) {
         case EMFILE:
         case ENFILE: return "close some programs: too many files are open";
         case ENOENT: return "make the folder again";
+        case EFBIG: return "make what it holds smaller";
         default: return "check the disk and its rights";
     }
 }

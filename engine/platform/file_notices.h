@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,12 +15,8 @@ namespace engine {
 // other file too. Empty for a plain file with no other name.
 std::string_view WhatStands(const struct stat& status);
 
-// What stands at the path now, as WhatStands says it, without following a link there. Empty for a plain file
-// of its own, and where nothing is there or it cannot be told.
-std::string_view WhatStandsAt(const std::filesystem::path& path);
-
 // What stands in a file's place, where that is why an open to write in place failed: "a link, which is not
-// followed" or "a folder". Empty for any other failure.
+// followed", "a file with another name elsewhere" or "a folder". Empty for any other failure.
 std::string_view InTheWay(const std::error_code& failure);
 
 // What the player can do about a failure to reach a file: "make room on the disk", "make it readable", "check

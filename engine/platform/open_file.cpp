@@ -20,7 +20,7 @@ constexpr std::size_t kReadChunkBytes = 1 << 16;
 
 int OpenFlags(OpenFile::Mode mode) {
     switch (mode) {
-        case OpenFile::Mode::Read: return O_RDONLY | O_NONBLOCK;
+        case OpenFile::Mode::Read: return O_RDONLY | O_NONBLOCK | O_NOCTTY;
         case OpenFile::Mode::Append: return O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW;
         case OpenFile::Mode::Create: return O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     }
@@ -102,6 +102,10 @@ void OpenFile::Check(bool succeeded) const {
 }
 
 std::optional<std::string> ReadPlainFile(const fs::path& file) {
+    // What is no plain file is not opened, as opening a device may do what the device does. The open reports
+    // what cannot be told here.
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return std::nullopt;
     const OpenFile input(file, OpenFile::Mode::Read);
     if (!input.IsPlain() || input.Size() > kLargestFileBytes) return std::nullopt;
     // The size said is not always the size read: the file may grow, and some of the system's own files say

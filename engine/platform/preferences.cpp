@@ -118,6 +118,25 @@ private:
     }
 
     void Load() {
+        LoadValues();
+        PassOverNestedValues();
+    }
+
+    // Loading keeps nothing of a nested value but its kind, so the first save, whatever it saves, would write
+    // over the only bytes of it: the file that holds it is set aside before then, and the value, which no
+    // getter reads, is dropped, so that setting its key sets nothing aside again.
+    void PassOverNestedValues() {
+        for (auto entry = values.begin(); entry != values.end();) {
+            if (!entry->is_structured()) {
+                ++entry;
+                continue;
+            }
+            KeepFileHolding(entry.key());
+            entry = values.erase(entry);
+        }
+    }
+
+    void LoadValues() {
         Reading stored = ReadStore(file);
         if (stored.found == Found::Values) {
             values = std::move(stored.values);
@@ -171,8 +190,10 @@ private:
         // Removed by the player, alone or with the folder, since loading found it: nothing is left to keep.
         if (error == std::errc::no_such_file_or_directory) return true;
         if (error) {
-            Log::Notice("{} is damaged and cannot be moved; {}, and saving nothing.", damaged.string(),
-                        remedy);
+            Log::Notice(
+                "{} is damaged and cannot be moved ({}); {}, and saving nothing. To mend it, {}, then "
+                "start again.",
+                damaged.string(), error.message(), remedy, RemedyFor(error, Access::Write));
             file.clear();
             return false;
         }
@@ -203,10 +224,10 @@ private:
         if (isChanged && !file.empty() && mayTry) Save();
     }
 
-    // Loading refuses a file larger than any store, which would cost the next run all of its progress: the
-    // largest values are left out until the rest fits. They are dropped from this run too, which so goes on
-    // as the next will start.
-    std::string TextThatFits() {
+    // Answers the text to save. Loading refuses a file larger than any store, which would cost the next run
+    // all of its progress: the largest values are left out until the rest fits. They are dropped from this
+    // run too, which so goes on as the next will start.
+    std::string LeaveOutWhatWouldNotFit() {
         std::string text = Text(2) + '\n';
         while (text.size() > kLargestFileBytes) {
             const std::string key = LargestEntry();
@@ -237,7 +258,7 @@ private:
         for (const fs::path& damaged : std::exchange(awaitingSetAside, {})) {
             if (!MoveAside(damaged, "keeping what has been played since")) return;
         }
-        const std::string text = TextThatFits();
+        const std::string text = LeaveOutWhatWouldNotFit();
         if (!Went(storeWriter.Replace(text))) return;
         // The progress is saved: a backup that cannot be written costs its own notice, and is written again
         // at the next save.

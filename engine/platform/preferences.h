@@ -8,7 +8,8 @@ namespace engine {
 // The player's stored values: prefs.json in the data folder, or memory alone if the run has none.
 // A frame's writes reach the disk together and atomically, and never make a file larger than loading reads:
 // the largest values are left out instead. A value of another type than the getter's, as a hand-edited 7.0,
-// reads as absent; a setter that replaces it sets aside the file holding it first, as a damaged one.
+// reads as absent; a setter that replaces it sets aside the file holding it first, as a damaged one. A nested
+// value, whose contents loading drops, gets its file set aside at the first save.
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 
 #include "engine/platform/preferences.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/log_watch.h"
 #include "tests/support/processes.h"
 #include "tests/support/socket_file.h"
@@ -99,6 +102,23 @@ TEST(GameRun, ALockFileThatCannotBeHeldRefusesTheRun) {
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere")) << planted.name;
     }
     EXPECT_EQ(folder.Read("outside"), "mine");
+}
+
+// A lock file that this user may not open is no matter of another folder: the remedy is that of the cause, as
+// it is for too many open files or an I/O error.
+TEST(GameRun, ALockThatCannotBeOpenedGetsTheRemedyOfItsCause) {
+    const TemporaryFolder folder;
+    folder.Write("lock", "");
+    std::filesystem::permissions(folder.Path() / "lock", std::filesystem::perms::none);
+    const FileModesObeyed obeyed;
+    try {
+        const GameRun run({.dataFolder = folder.Path()});
+        ADD_FAILURE() << "the run started without the lock";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(fmt::format("lock cannot be locked ({}): make it and its folder "
+                                                        "writable.",
+                                                        std::strerror(EACCES))));
+    }
 }
 
 TEST(GameRun, RemovesTheTemporariesThatAKillLeftInItsDataFolder) {

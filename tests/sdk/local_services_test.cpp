@@ -14,6 +14,7 @@
 #include "sdk/json.h"
 #include "sdk/local/event_log.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temporary_folder.h"
 
 namespace sdk {
@@ -111,11 +112,11 @@ TEST_F(LocalServices, AnEventFileThatCannotBeRotatedStopsGrowingAndCostsOneNotic
         app.Step(kOneFrame);
     };
     for (int frame = 0; frame < 8; ++frame) record();
-    EXPECT_EQ(
-        log.Take(LogLevel::Notice, fmt::format("cannot become events.1.jsonl ({}): events are being lost "
-                                               "until it can. To mend it, remove the folder.",
-                                               std::strerror(EISDIR))),
-        1);
+    // Named, for "remove the folder" could be taken for the data folder.
+    EXPECT_EQ(log.Take(LogLevel::Notice, "events.jsonl is full, and " +
+                                             (folder.Path() / "events.1.jsonl").string() +
+                                             " is a folder: events are being lost until that is removed."),
+              1);
     EXPECT_LE(std::filesystem::file_size(folder.Path() / "events.jsonl"), EventLog::kRotationSize);
 
     std::filesystem::remove(folder.Path() / "events.1.jsonl");
@@ -150,13 +151,17 @@ void PrintTo(const InTheWay& inTheWay, std::ostream* out) {
 
 class SomethingInTheEventFilesPlace : public LocalServices, public testing::WithParamInterface<InTheWay> {};
 
-TEST_P(SomethingInTheEventFilesPlace, IsNotWrittenThroughAndCostsOneNotice) {
+TEST_P(SomethingInTheEventFilesPlace, IsNeitherOpenedNorWrittenThroughAndCostsOneNotice) {
     folder.Write("victim", "mine");
     GetParam().plant(folder.Path() / "victim", folder.Path() / "events.jsonl");
-    for (int frame = 0; frame < 3; ++frame) {
-        EventLog::Current().Record(ServiceId::Firebase, "event");
-        app.Step(kOneFrame);
-    }
+    // Opening what stands there may already do harm, as opening a device does what the device does.
+    const std::vector<std::string> opened = NamesMetDuring(folder.Path(), IN_OPEN, [this] {
+        for (int frame = 0; frame < 3; ++frame) {
+            EventLog::Current().Record(ServiceId::Firebase, "event");
+            app.Step(kOneFrame);
+        }
+    });
+    EXPECT_THAT(opened, testing::Not(testing::Contains("events.jsonl")));
     EXPECT_EQ(folder.Read("victim"), "mine");
     EXPECT_EQ(log.Take(LogLevel::Notice, GetParam().notice), 1);
     EXPECT_EQ(log.Take(LogLevel::Notice, ""), 0);
@@ -171,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         InTheWay{
             "HardLink",
             [](const auto& victim, const auto& file) { std::filesystem::create_hard_link(victim, file); },
-            "events.jsonl is a link, which is not followed"},
+            "events.jsonl is a file with another name elsewhere"},
         InTheWay{"Folder", [](const auto&, const auto& file) { std::filesystem::create_directory(file); },
                  "events.jsonl is a folder"},
         InTheWay{"Pipe", [](const auto&, const auto& file) { mkfifo(file.c_str(), 0600); },

@@ -22,16 +22,17 @@ struct Ending {
 Ending NoticeIntoAPipe(bool isReaderGone) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
+    // Gone before the child writes, which would otherwise fill the pipe unseen.
+    if (isReaderGone) close(ends[0]);
     const pid_t child = fork();
     if (child == 0) {
-        close(ends[0]);
+        if (!isReaderGone) close(ends[0]);
         dup2(ends[1], STDERR_FILENO);
         Log::Notice("The first notice.");
         Log::Notice("The second notice.");
         std::_Exit(EXIT_SUCCESS);
     }
     close(ends[1]);
-    if (isReaderGone) close(ends[0]);
     Ending ending;
     waitpid(child, &ending.status, 0);
     if (!isReaderGone) {

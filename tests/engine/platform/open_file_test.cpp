@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/platform/file_notices.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST(OpenFile, ToAppendRefusesWhatStandsInTheFilesPlaceAndNamesIt) {
         {"a symbolic link", [&] { fs::create_symlink(folder.Path() / "victim", file); },
          "a link, which is not followed"},
         {"a hard link", [&] { fs::create_hard_link(folder.Path() / "victim", file); },
-         "a link, which is not followed"},
+         "a file with another name elsewhere"},
         {"a folder", [&] { fs::create_directory(file); }, "a folder"},
     };
     for (const Case& planted : cases) {
@@ -68,9 +70,12 @@ TEST(ReadFile, TakesNothingThatIsNotAPlainFile) {
     // A pipe that nobody writes would keep an open waiting for good; the alarm ends the test instead.
     constexpr unsigned kSecondsBeforeGivingUp = 60;
     alarm(kSecondsBeforeGivingUp);
-    for (const fs::path& file : {folder.Path() / "folder", folder.Path() / "pipe", fs::path("/dev/null")})
-        EXPECT_EQ(engine::ReadFile(file), std::nullopt) << file;
+    const std::vector<std::string> opened = NamesMetDuring(folder.Path(), IN_OPEN, [&] {
+        for (const fs::path& file : {folder.Path() / "folder", folder.Path() / "pipe", fs::path("/dev/null")})
+            EXPECT_EQ(engine::ReadFile(file), std::nullopt) << file;
+    });
     alarm(0);
+    EXPECT_EQ(opened, std::vector<std::string>()) << "opening a device may do what the device does";
 }
 
 TEST(ReadFile, TakesAFileWholeThatSaysItIsEmpty) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "engine/platform/open_file.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/folder_events.h"
 #include "tests/support/temporary_folder.h"
 
 using namespace engine;
@@ -90,6 +90,8 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         bool isKept;
         // As a kill in a repair leaves it: loading puts the backup in the file's place.
         bool isOnlyInBackup = false;
+        // As the start of a game saves what it counts, before the level is ever set.
+        bool isSavedOverFirst = false;
     };
     const Case cases[] = {
         {"a real", R"({"level": 7.0, "coins": 5})", 0, true},
@@ -97,6 +99,7 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         {"text", R"({"level": "7", "coins": 5})", 0, true},
         {"a flag", R"({"level": true, "coins": 5})", 0, true},
         {"a nested value", R"({"level": [7], "coins": 5})", 0, true},
+        {"a nested value saved over first", R"({"level": {"at": [7]}, "coins": 5})", 0, true, false, true},
         {"a number beyond an int", R"({"level": 4294967297, "coins": 5})", 0, true},
         {"an int", R"({"level": 7, "coins": 5})", 7, false},
         {"an int after a byte-order mark", "\xEF\xBB\xBF{\"level\": 7, \"coins\": 5}", 7, false},
@@ -111,6 +114,10 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptAsideBeforeItIsWrittenOver) {
         {
             Application app({.dataFolder = here.Path()});
             EXPECT_EQ(Preferences::GetInt("level"), test.level);
+            if (test.isSavedOverFirst) {
+                Preferences::SetInt("starts", 1);
+                app.Step(kOneFrame);
+            }
             Preferences::SetInt("level", test.level + 1);
             app.Step(kOneFrame);
         }
@@ -150,6 +157,32 @@ TEST_F(Store, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     }
     EXPECT_EQ(folder.Read("prefs.json.damaged"), "{\"level\": 4");
     EXPECT_EQ(folder.Read("prefs.json.damaged-2"), "[]");
+}
+
+// Moved aside in a folder that takes no new name, as on a read-only disk where the lock file is there
+// already.
+TEST_F(Store, ADamagedFileThatCannotBeMovedIsKeptAndTheNoticeSaysWhy) {
+    folder.Write("lock", "");
+    folder.Write("prefs.json", "{");
+    folder.Write("prefs.json.bak", R"({"level": 3})");
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const FileModesObeyed obeyed;
+        Application app = Start();
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+        Preferences::SetInt("level", 4);
+        app.Step(kOneFrame);
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(
+        log.Take(LogLevel::Notice,
+                 fmt::format("prefs.json is damaged and cannot be moved ({}); using the last good copy, "
+                             "and saving nothing. To mend it, make it and its folder writable, then start "
+                             "again.",
+                             std::strerror(EACCES))),
+        1);
+    EXPECT_EQ(folder.Read("prefs.json"), "{");
+    EXPECT_EQ(folder.Read("prefs.json.bak"), R"({"level": 3})");
 }
 
 TEST_F(Store, AMissingFileIsReplacedByTheLastGoodCopy) {
@@ -306,19 +339,8 @@ TEST_F(Store, AValueThatWouldNotBeReadBackIsLeftOutOfTheSave) {
 // The names of the temporaries made in the folder while the action ran, in the order they were made. The
 // first save also makes the data folder's lock file.
 std::vector<std::string> TemporariesMadeDuring(const fs::path& folder, const std::function<void()>& action) {
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
-    action();
-    std::vector<std::string> names;
-    alignas(inotify_event) char events[1 << 14];
-    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
-        for (const char* at = events; at < events + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (std::string_view(event->name).ends_with(".tmp")) names.emplace_back(event->name);
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
+    std::vector<std::string> names = NamesMetDuring(folder, IN_CREATE, action);
+    std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });
     return names;
 }
 
