@@ -14,7 +14,9 @@ namespace {
 
 // Writes as much of the text to the standard error stream as it takes. Once nobody reads it, as a pipe into a
 // program that has ended or a closed terminal, a write raises SIGPIPE, which would end the run at its next
-// notice: the signal is held back while writing, and a signal that the write raised is taken here.
+// notice: the signal is held back while writing, and a signal that the write raised is taken here. The game
+// also outlives closed outputs as a whole (OutliveClosedOutputs), but the log cannot count on every program
+// that uses it to do so, as the tests and the developers' programs don't.
 void WriteToStandardError(std::string_view text) {
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
