@@ -1,0 +1,129 @@
+#include "engine/platform/data_file.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdarg>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/platform/data_folder_lock.h"
+#include "engine/platform/file_lock.h"
+#include "tests/support/temporary_folder.h"
+
+// The race lies inside one write of a DataFile: the player removes the folder, and a second copy starts
+// there, between the lock's question and the first file that the write opens. The program has no place to
+// wait there, so this test program stands in for the system's open calls, which the engine reaches through
+// the dynamic linker, and swaps the folder at the first of them once it is armed. These tests run apart from
+// the others, which so open their files untouched.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTheirs = "theirs\n";
+
+// The folder to swap at the next open, once armed, and the file in it that the second copy has written.
+struct Swap {
+    fs::path folder;
+    std::string file;
+    // The second copy holds the lock of the new folder.
+    std::optional<engine::FileLock> secondCopy;
+};
+
+std::optional<Swap> armed;
+std::optional<Swap> done;
+
+fs::path MovedAway(const fs::path& folder) {
+    return folder.string() + ".removed";
+}
+
+void SwapIfArmed() {
+    if (!armed) return;
+    done = std::move(armed);
+    armed.reset();
+    fs::rename(done->folder, MovedAway(done->folder));
+    fs::create_directory(done->folder);
+    done->secondCopy.emplace(done->folder / "lock");
+    std::ofstream(done->folder / done->file, std::ios::binary) << kTheirs;
+}
+
+bool NeedsMode(int flags) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (NeedsMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    SwapIfArmed();
+    static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    return next(path, flags, mode);
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (NeedsMode(flags)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    SwapIfArmed();
+    static const auto next =
+        reinterpret_cast<int (*)(int, const char*, int, ...)>(dlsym(RTLD_NEXT, "openat"));
+    return next(folder, path, flags, mode);
+}
+
+namespace {
+
+using namespace engine;
+
+// The write lands in the folder that the lock was taken in, now moved away, and never over the second copy's.
+TEST(DataFile, AFolderSwappedWithinAWriteKeepsTheSecondCopysFile) {
+    constexpr std::uintmax_t kRotationBytes = 1 << 20;
+    struct Case {
+        const char* file;
+        std::function<DataFile::Outcome(DataFile&)> write;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"prefs.json", [](DataFile& file) { return file.Replace("ours"); }, "ours"},
+        {"events.jsonl",
+         [](DataFile& file) { return file.AppendLines("ours\n", kRotationBytes, "events.1.jsonl"); },
+         "ours\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        const TemporaryFolder here;
+        const fs::path folder = here.Path() / "game";
+        fs::create_directory(folder);
+        const Application app({.dataFolder = folder});
+        DataFolderLock::Take();
+        DataFile file(test.file, "nothing is kept");
+        // The sweep before the first write is done, so that the write's first open is its own.
+        ASSERT_EQ(file.HoldLock(), DataFile::Outcome::Done);
+
+        armed = Swap{.folder = folder, .file = test.file};
+        EXPECT_EQ(test.write(file), DataFile::Outcome::Done);
+        ASSERT_FALSE(armed) << "the write opened nothing";
+        done.reset();
+        EXPECT_EQ(here.Read((fs::path("game") / test.file).string()), kTheirs);
+        EXPECT_EQ(here.Read((MovedAway("game") / test.file).string()), test.written);
+    }
+}
+
+}  // namespace
