@@ -55,37 +55,31 @@ void SwapIfArmed() {
     std::ofstream(done->folder / done->file, std::ios::binary) << kTheirs;
 }
 
-bool NeedsMode(int flags) {
-    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+// The mode follows the flags only for an open that may make a file.
+mode_t ModeOf(int flags, va_list arguments) {
+    const bool mayMake = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return mayMake ? va_arg(arguments, mode_t) : 0;
 }
 
 }  // namespace
 
-extern "C" int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (NeedsMode(flags)) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
-    SwapIfArmed();
-    static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
-    return next(path, flags, mode);
-}
-
 extern "C" int openat(int folder, const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (NeedsMode(flags)) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeOf(flags, arguments);
+    va_end(arguments);
     SwapIfArmed();
     static const auto next =
         reinterpret_cast<int (*)(int, const char*, int, ...)>(dlsym(RTLD_NEXT, "openat"));
     return next(folder, path, flags, mode);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeOf(flags, arguments);
+    va_end(arguments);
+    return openat(AT_FDCWD, path, flags, mode);
 }
 
 namespace {
@@ -95,22 +89,29 @@ using namespace engine;
 // The write lands in the folder that the lock was taken in, now moved away, and never over the second copy's.
 TEST(DataFile, AFolderSwappedWithinAWriteKeepsTheSecondCopysFile) {
     constexpr std::uintmax_t kRotationBytes = 1 << 20;
+    constexpr std::uintmax_t kFullBytes = 4;
     struct Case {
+        const char* name;
         const char* file;
+        // What the file held before the write.
+        std::string before;
         std::function<DataFile::Outcome(DataFile&)> write;
         const char* written;
     };
     const Case cases[] = {
-        {"prefs.json", [](DataFile& file) { return file.Replace("ours"); }, "ours"},
-        {"events.jsonl",
+        {"a replace", "prefs.json", "", [](DataFile& file) { return file.Replace("ours"); }, "ours"},
+        {"an append", "events.jsonl", "",
          [](DataFile& file) { return file.AppendLines("ours\n", kRotationBytes, "events.1.jsonl"); },
          "ours\n"},
+        {"an append that first makes way", "events.jsonl", "full",
+         [](DataFile& file) { return file.AppendLines("ours\n", kFullBytes, "events.1.jsonl"); }, "ours\n"},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.file);
+        SCOPED_TRACE(test.name);
         const TemporaryFolder here;
         const fs::path folder = here.Path() / "game";
         fs::create_directory(folder);
+        if (!test.before.empty()) here.Write((fs::path("game") / test.file).string(), test.before);
         const Application app({.dataFolder = folder});
         DataFolderLock::Take();
         DataFile file(test.file, "nothing is kept");
