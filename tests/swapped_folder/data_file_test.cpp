@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,10 @@
 #include "tests/support/temporary_folder.h"
 
 // The race lies inside one write of a DataFile: the player removes the folder, and a second copy starts
-// there, between the lock's question and the first file that the write opens. The program has no place to
-// wait there, so this test program stands in for the system's open calls, which the engine reaches through
-// the dynamic linker, and swaps the folder at the first of them once it is armed. These tests run apart from
-// the others, which so open their files untouched.
+// there, between the lock's question and the first file that the write opens or moves. The program has no
+// place to wait there, so this test program stands in for the system's calls that open and move files, which
+// the engine reaches through the dynamic linker, and swaps the folder at the first of them once it is armed.
+// These tests run apart from the others, whose files are so opened and moved untouched.
 
 namespace {
 
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTheirs = "theirs\n";
 
-// The folder to swap at the next open, once armed, and the file in it that the second copy has written.
+// The folder to swap at the next open or move, once armed, and the file in it that the second copy has
+// written.
 struct Swap {
     fs::path folder;
     std::string file;
@@ -82,6 +84,17 @@ extern "C" int open(const char* path, int flags, ...) {
     return openat(AT_FDCWD, path, flags, mode);
 }
 
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    SwapIfArmed();
+    static const auto next =
+        reinterpret_cast<int (*)(int, const char*, int, const char*)>(dlsym(RTLD_NEXT, "renameat"));
+    return next(fromFolder, from, toFolder, to);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
 namespace {
 
 using namespace engine;
@@ -95,16 +108,34 @@ TEST(DataFile, AFolderSwappedWithinAWriteKeepsTheSecondCopysFile) {
         const char* file;
         // What the file held before the write.
         std::string before;
-        std::function<DataFile::Outcome(DataFile&)> write;
+        // Whether it went.
+        std::function<bool(DataFile&)> write;
+        // The file that the write leaves in the folder that the lock was taken in, and what it holds.
+        const char* writtenFile;
         const char* written;
     };
     const Case cases[] = {
-        {"a replace", "prefs.json", "", [](DataFile& file) { return file.Replace("ours"); }, "ours"},
+        {"a replace", "prefs.json", "",
+         [](DataFile& file) { return file.Replace("ours") == DataFile::Outcome::Done; }, "prefs.json",
+         "ours"},
         {"an append", "events.jsonl", "",
-         [](DataFile& file) { return file.AppendLines("ours\n", kRotationBytes, "events.1.jsonl"); },
-         "ours\n"},
+         [](DataFile& file) {
+             return file.AppendLines("ours\n", kRotationBytes, "events.1.jsonl") == DataFile::Outcome::Done;
+         },
+         "events.jsonl", "ours\n"},
         {"an append that first makes way", "events.jsonl", "full",
-         [](DataFile& file) { return file.AppendLines("ours\n", kFullBytes, "events.1.jsonl"); }, "ours\n"},
+         [](DataFile& file) {
+             return file.AppendLines("ours\n", kFullBytes, "events.1.jsonl") == DataFile::Outcome::Done;
+         },
+         "events.jsonl", "ours\n"},
+        {"a repair's move", "prefs.json", "damaged",
+         [](DataFile&) {
+             std::error_code error;
+             MoveInDataFolder(Application::DataFolder() / "prefs.json",
+                              Application::DataFolder() / "prefs.json.damaged", error);
+             return !error;
+         },
+         "prefs.json.damaged", "damaged"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -115,15 +146,15 @@ TEST(DataFile, AFolderSwappedWithinAWriteKeepsTheSecondCopysFile) {
         const Application app({.dataFolder = folder});
         DataFolderLock::Take();
         DataFile file(test.file, "nothing is kept");
-        // The sweep before the first write is done, so that the write's first open is its own.
+        // The sweep before the first write is done, so that the write's first open or move is its own.
         ASSERT_EQ(file.HoldLock(), DataFile::Outcome::Done);
 
         armed = Swap{.folder = folder, .file = test.file};
-        EXPECT_EQ(test.write(file), DataFile::Outcome::Done);
-        ASSERT_FALSE(armed) << "the write opened nothing";
+        EXPECT_TRUE(test.write(file));
+        ASSERT_FALSE(armed) << "the write opened and moved nothing";
         done.reset();
         EXPECT_EQ(here.Read((fs::path("game") / test.file).string()), kTheirs);
-        EXPECT_EQ(here.Read((MovedAway("game") / test.file).string()), test.written);
+        EXPECT_EQ(here.Read((MovedAway("game") / test.writtenFile).string()), test.written);
     }
 }
 
