@@ -34,7 +34,7 @@ struct Reading {
     fs::path file;
     Found found = Found::Nothing;
     Json values = Json::object();
-    // The keys of the values that a save would write in other text.
+    // The keys of the numbers that a save would write in other text.
     std::set<std::string> rewrittenNumbers;
     // Why the file cannot be read, when it cannot.
     std::error_code failure;
@@ -130,8 +130,8 @@ private:
     }
 
     // Loading keeps nothing of a nested value but its kind, and a save writes a number as the shortest text
-    // of its double, which for one of more digits than a double holds is another number: the first save,
-    // whatever it saves, would write over the only bytes of either. The file that holds it is set aside
+    // of its double, which for one beyond 64 bits or too small for a double is another number: the first
+    // save, whatever it saves, would write over the only bytes of either. The file that holds it is set aside
     // before then, and the value, which no getter reads, is dropped, so that setting its key sets nothing
     // aside again.
     void PassOverWhatASaveWouldChange() {
