@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/file_notices.h"
 #include "engine/platform/open_file.h"
+#include "engine/platform/rewritten_numbers.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,8 @@ struct Reading {
     fs::path file;
     Found found = Found::Nothing;
     Json values = Json::object();
+    // The keys of the numbers that a save would write in other text.
+    std::set<std::string> rewrittenNumbers;
     // Why the file cannot be read, when it cannot.
     std::error_code failure;
 };
@@ -64,7 +68,10 @@ Reading ReadStore(const fs::path& file) {
     const auto keepFlat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
     Json values = Json::parse(*text, keepFlat, false);
     if (!values.is_object()) return {.file = file, .found = Found::Damage};
-    return {.file = file, .found = Found::Values, .values = std::move(values)};
+    return {.file = file,
+            .found = Found::Values,
+            .values = std::move(values),
+            .rewrittenNumbers = RewrittenNumbers(*text)};
 }
 
 class Store : public Trackable {
@@ -119,15 +126,18 @@ private:
 
     void Load() {
         LoadValues();
-        PassOverNestedValues();
+        PassOverWhatASaveWouldChange();
     }
 
-    // Loading keeps nothing of a nested value but its kind, so the first save, whatever it saves, would write
-    // over the only bytes of it: the file that holds it is set aside before then, and the value, which no
-    // getter reads, is dropped, so that setting its key sets nothing aside again.
-    void PassOverNestedValues() {
+    // Loading keeps nothing of a nested value but its kind, and a save writes a number as the shortest text
+    // of its double, which for one beyond 64 bits or too small for a double is another number: the first
+    // save, whatever it saves, would write over the only bytes of either. The file that holds it is set aside
+    // before then, and the value, which no getter reads, is dropped, so that setting its key sets nothing
+    // aside again.
+    void PassOverWhatASaveWouldChange() {
         for (auto entry = values.begin(); entry != values.end();) {
-            if (!entry->is_structured()) {
+            const bool isRewritten = entry->is_number_float() && rewrittenNumbers.contains(entry.key());
+            if (!entry->is_structured() && !isRewritten) {
                 ++entry;
                 continue;
             }
@@ -140,6 +150,7 @@ private:
         Reading stored = ReadStore(file);
         if (stored.found == Found::Values) {
             values = std::move(stored.values);
+            rewrittenNumbers = std::move(stored.rewrittenNumbers);
             valuesFile = file;
             return;
         }
@@ -147,6 +158,7 @@ private:
         const bool hasBackup = backup.found == Found::Values;
         const char* remedy = hasBackup ? "using the last good copy" : "starting afresh";
         values = std::move(backup.values);
+        rewrittenNumbers = std::move(backup.rewrittenNumbers);
         valuesFile = BackupFile();
         // A file that cannot be read is not damaged, and may hold the only copy of the progress: neither file
         // is touched, and nothing is saved over them.
@@ -289,6 +301,8 @@ private:
     // and those holding values that cannot be read.
     std::vector<fs::path> awaitingSetAside;
     Json values = Json::object();
+    // As loaded: the keys of the numbers that a save would write in other text.
+    std::set<std::string> rewrittenNumbers;
     bool isChanged = false;
     std::optional<double> lastFailure;
 };
